@@ -1,0 +1,28 @@
+#ifndef PLAYERPROCESS_H
+#define PLAYERPROCESS_H
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// One run of a player program in the repository root, with its standard
+// output and error captured in files.
+class PlayerProcess
+{
+public:
+    // program is the file name under the build folder ("rovan", ...).
+    PlayerProcess(const std::string& program, const std::vector<std::string>& args);
+    ~PlayerProcess();
+
+    // Exit status, or -1 when it did not end within timeout (it is killed then).
+    int wait(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    std::string out() const;
+    std::string err() const;
+
+private:
+    int mPid = -1;
+    std::string mOutPath, mErrPath;
+    bool mEnded = false;
+};
+
+#endif
