@@ -12,7 +12,13 @@ class PlayerProcess
 public:
     // program is the file name under the build folder ("rovan", ...).
     PlayerProcess(const std::string& program, const std::vector<std::string>& args);
+    // Any program: command[0] is its full path, the rest its arguments.
+    explicit PlayerProcess(const std::vector<std::string>& command);
     ~PlayerProcess();
+    PlayerProcess(const PlayerProcess&) = delete;
+    PlayerProcess& operator=(const PlayerProcess&) = delete;
+
+    int pid() const { return mPid; }
 
     // Exit status, or -1 when it did not end within timeout (it is killed then).
     int wait(std::chrono::milliseconds timeout = std::chrono::seconds(10));
