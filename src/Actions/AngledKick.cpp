@@ -10,14 +10,23 @@ namespace {
 
 constexpr double kAngledKickKp = 0.4;
 
+// Each shoulder roll reaches only its own side of the body (the left one
+// stops at -1 degree, the right one at +1), so the roll test applies to the
+// arm on the target's side: both arms tested at one target outside the
+// other arm's reach would never be ready.
+double armRollTolerance(const AngledKick::Config& config, bool leftArm)
+{
+    const bool onItsSide = leftArm ? config.armRollTarget > 0.0 : config.armRollTarget < 0.0;
+    return config.testsArmRoll && onItsSide ? 10.0 : 0.0;
+}
+
 std::vector<PostureJoint> readyPosture(const AngledKick::Config& config)
 {
-    const double armTolerance = config.testsArmRoll ? 10.0 : 0.0;
     return {
         {JID_LARM_1, -90.0, 4.0, 10.0},
         {JID_RARM_1, -90.0, 4.0, 10.0},
-        {JID_LARM_2, config.armRollTarget, config.armRollMaxStep, armTolerance},
-        {JID_RARM_2, config.armRollTarget, config.armRollMaxStep, armTolerance},
+        {JID_LARM_2, config.armRollTarget, config.armRollMaxStep, armRollTolerance(config, true)},
+        {JID_RARM_2, config.armRollTarget, config.armRollMaxStep, armRollTolerance(config, false)},
         {JID_LLEG_1, 0.0, 2.0, 2.0},
         {JID_RLEG_1, 0.0, 2.0, 2.0},
         {JID_LLEG_2, 0.0, 2.0, 2.0},

@@ -28,7 +28,7 @@ public:
         bool rightLegMoves;     // the moving leg's items come first in a frame
         double armRollTarget;   // degrees, both arms
         double armRollMaxStep;  // degrees
-        bool testsArmRoll;      // arm roll within 10 degrees is part of the ready test
+        bool testsArmRoll;      // the arm roll on the target's side within 10 degrees is part of the ready test
         int endCycle;           // frame steps played
     };
 

@@ -92,7 +92,7 @@ protected:
         wm->setJointAngle(JID_LARM_1, -90.0);
         wm->setJointAngle(JID_RARM_1, -90.0);
         wm->setJointAngle(JID_LARM_2, 30.0);
-        wm->setJointAngle(JID_RARM_2, 30.0);
+        wm->setJointAngle(JID_RARM_2, 1.0); // the right shoulder roll stops here
         for (JointID leg : {JID_LLEG_3, JID_RLEG_3, JID_LLEG_5, JID_RLEG_5}) wm->setJointAngle(leg, 39.94);
         for (JointID leg : {JID_LLEG_4, JID_RLEG_4}) wm->setJointAngle(leg, -64.92);
     }
@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AngledKickKindTest, testing::Values(kLeft45, kRi
 struct ArmCase
 {
     const KickKind* kind;
+    JointID arm;
     double armRoll;
     bool ready;
 };
@@ -181,29 +182,34 @@ std::ostream& operator<<(std::ostream& os, const ArmCase& c)
     for (char& ch : angle)
         if (ch == '.') ch = '_';
         else if (ch == '-') ch = 'm';
-    return os << c.kind->name << "ArmRoll" << angle.substr(0, angle.find('_') + 3);
+    return os << c.kind->name << (c.arm == JID_LARM_2 ? "Left" : "Right") << "ArmRoll"
+              << angle.substr(0, angle.find('_') + 3);
 }
 
 class AngledKickArmTest : public AngledKickTest, public testing::WithParamInterface<ArmCase>
 {
 };
 
-TEST_P(AngledKickArmTest, OnlyKickRight45TestsArmRoll)
+// Only KickRight45 tests an arm roll, and only the left arm's: the right
+// shoulder roll stops at 1 degree and never reaches the +30 target.
+TEST_P(AngledKickArmTest, OnlyKickRight45TestsTheArmRollItCanReach)
 {
     const ArmCase& c = GetParam();
     std::unique_ptr<Action> kick = c.kind->make(acts.dir());
     standAtPosture();
-    wm->setJointAngle(JID_RARM_2, c.armRoll);
+    wm->setJointAngle(c.arm, c.armRoll);
     kick->execute("");
     EXPECT_EQ(commandCount(kick->execute("")), c.ready ? 12 : kPostureCommands);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arms, AngledKickArmTest,
-                         testing::Values(ArmCase{&kRight45, 20.0, false}, ArmCase{&kRight45, 40.0, false},
-                                         ArmCase{&kRight45, 20.01, true}, ArmCase{&kRight45, 39.99, true},
-                                         ArmCase{&kRight45, 1.0, false}, ArmCase{&kLeft45, 1.0, true},
-                                         ArmCase{&kLeft90, -30.0, true}, ArmCase{&kRight90, 90.0, true}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Arms, AngledKickArmTest,
+    testing::Values(ArmCase{&kRight45, JID_LARM_2, 20.0, false}, ArmCase{&kRight45, JID_LARM_2, 40.0, false},
+                    ArmCase{&kRight45, JID_LARM_2, 20.01, true}, ArmCase{&kRight45, JID_LARM_2, 39.99, true},
+                    ArmCase{&kRight45, JID_RARM_2, 1.0, true}, ArmCase{&kRight45, JID_RARM_2, -60.0, true},
+                    ArmCase{&kLeft45, JID_LARM_2, 1.0, true}, ArmCase{&kLeft90, JID_LARM_2, -30.0, true},
+                    ArmCase{&kRight90, JID_RARM_2, 90.0, true}),
+    testing::PrintToStringParamName());
 
 TEST_F(AngledKickTest, EachKickKeepsItsOwnProgress)
 {

@@ -428,7 +428,6 @@ struct AngledKickCase
     const char* name;
     std::unique_ptr<Action> (*make)();
     int frameSteps;
-    bool reachesPosture;
 };
 
 void PrintTo(const AngledKickCase& c, std::ostream* os) { *os << c.name; }
@@ -439,9 +438,9 @@ class LiveAngledKick : public LiveMotions, public ::testing::WithParamInterface<
 
 } // namespace
 
-// The frames hold the posture, the settling steps lead toward zero; no stop
-// is pressed. KickRight45's posture asks the right shoulder roll for +30,
-// past its stop: the kick gives up instead of freezing the player.
+// Every kick reaches its posture from the stand (KickRight45's too, whose
+// right shoulder roll stops short of its +30 target); the frames and the
+// settling steps press no stop.
 TEST_P(LiveAngledKick, FramesAndSettlingStayInRange)
 {
     JointRobot robot(stand());
@@ -449,12 +448,6 @@ TEST_P(LiveAngledKick, FramesAndSettlingStayInRange)
     testing::internal::CaptureStderr();
     const std::string first = driveToPosture(*kick, robot, 12);
     const std::string err = testing::internal::GetCapturedStderr();
-    if (!GetParam().reachesPosture)
-    {
-        EXPECT_EQ(first, "");
-        EXPECT_NE(err.find(GetParam().name), std::string::npos) << err;
-        return;
-    }
     ASSERT_FALSE(first.empty()) << "the kick-ready posture is never reached: " << err;
     JointRobot steps(robot.pose());
     steps.apply(first);
@@ -463,8 +456,8 @@ TEST_P(LiveAngledKick, FramesAndSettlingStayInRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LiveAngledKick,
-                         ::testing::Values(AngledKickCase{"KickLeft45", make<KickLeft45>, 20, true},
-                                           AngledKickCase{"KickRight45", make<KickRight45>, 20, false},
-                                           AngledKickCase{"KickLeft90", make<KickLeft90>, 31, true},
-                                           AngledKickCase{"KickRight90", make<KickRight90>, 31, true}),
+                         ::testing::Values(AngledKickCase{"KickLeft45", make<KickLeft45>, 20},
+                                           AngledKickCase{"KickRight45", make<KickRight45>, 20},
+                                           AngledKickCase{"KickLeft90", make<KickLeft90>, 31},
+                                           AngledKickCase{"KickRight90", make<KickRight90>, 31}),
                          [](const auto& info) { return std::string(info.param.name); });
