@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, "/work/shared/tools")
 import trials as T  # noqa: E402
-from fast_bench import KICK_STARTS  # noqa: E402
+from fast_bench import KICK_STARTS, ON_COURSE, kick_direction, on_course  # noqa: E402
 from one_kick_trials import sent_after  # noqa: E402
 
 
@@ -81,12 +81,14 @@ def main():
         deg = math.degrees(math.atan2(b1[1] - b0[1], b1[0] - b0[0])) if d > 0.05 else float("nan")
         fell = T.first_fall(ss)
         print("%-20s %d  ball moved %.2f m at %+.0f deg%s" % (kind, i, d, deg, "; FELL" if fell else ""))
-        values.setdefault(kind, []).append((d, deg, not fell))
+        values.setdefault(kind, []).append((d, None if math.isnan(deg) else deg, not fell))
     for kind, v in values.items():
+        motion = kind.split(":")[1]
         ds = sorted(x[0] for x in v)
-        straight = sum(1 for x in v if abs(x[1]) <= 20)
-        print("%-20s n=%d median %.3f min %.3f max %.3f m; within 20 deg %d, standing %d of %d"
-              % (kind, len(v), ds[len(ds) // 2], ds[0], ds[-1], straight, sum(x[2] for x in v), len(v)))
+        course = sum(1 for x in v if on_course(x[1], motion))
+        print("%-20s n=%d median %.3f min %.3f max %.3f m; within %g deg of %+g %d, standing %d of %d"
+              % (kind, len(v), ds[len(ds) // 2], ds[0], ds[-1], ON_COURSE, kick_direction(motion), course,
+                 sum(x[2] for x in v), len(v)))
 
 
 if __name__ == "__main__":

@@ -56,10 +56,23 @@ ACC = re.compile(rb"\(ACC \(n torso\) \(a ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+)\)\
 
 # The first text of a side kick (its approach) and of an angled kick (a frame).
 KICK_STARTS = (" (rae1 ", "(rle1 ", "(lle1 ")
+# Where each angled kick sends the ball (degrees, to the left +); every
+# other kick motion kicks straight ahead.
+KICK_DIRECTION = {35: 90.0, 36: -90.0, 37: 45.0, 38: -45.0}
+# A kick motion's ball counts as on course within this many degrees.
+ON_COURSE = 20.0
 # A walkkick trial starts this much further back and walks forward.
 WALK_UP = 0.6
 # The fall detector averages this many accelerometer readings.
 MEAN_OF = 6
+
+
+def kick_direction(motion):
+    return KICK_DIRECTION.get(int(motion), 0.0)
+
+
+def on_course(bearing, motion):
+    return bearing is not None and abs(bearing - kick_direction(motion)) <= ON_COURSE
 
 
 def down(accs):
@@ -440,8 +453,13 @@ def main():
     print()
     for kind, rs in summary.items():
         v = sorted(r["value"] for r in rs)
-        print("%-30s n=%d median %.3f min %.3f max %.3f  fell %d" % (
-            kind[:30], len(v), v[len(v) // 2], v[0], v[-1], sum(r["fell"] for r in rs)))
+        course = ""
+        if kind.startswith(("kickact:", "walkkick:")):
+            motion = kind.split(":")[1]
+            course = "  within %g deg of %+g: %d" % (ON_COURSE, kick_direction(motion),
+                                                     sum(on_course(r["bearing"], motion) for r in rs))
+        print("%-30s n=%d median %.3f min %.3f max %.3f  fell %d%s" % (
+            kind[:30], len(v), v[len(v) // 2], v[0], v[-1], sum(r["fell"] for r in rs), course))
 
 
 if __name__ == "__main__":
