@@ -30,8 +30,16 @@ the side, out of the general kick's reach: the robot first steps that far
 sideways (right foot out, then left foot in) and then plays the general
 kick's recording.
 
-Angled kicks.  Nothing requests them yet: their token files hold zero
-speeds, which keep the kick-ready posture while the frames play.
+Angled kicks (KickLeft45, KickRight45, KickLeft90, KickRight90).  The
+player drives the joints to their crouched ready posture, sends one frame of
+both legs' speed tokens a cycle (20 frames for the 45-degree kicks, 31 for
+the 90-degree ones, whose last frame is played twice), then one zero-speed
+cycle and nine cycles that lead every joint part of the way back toward
+zero.  KickLeft45 (right foot, ball 45 degrees to the left) and KickRight90
+(right foot, ball to the right) are planned here; KickRight45 and
+KickLeft90 are their mirror images.  The frames end on both feet in the
+ready posture's leg pitches, so that the steps after them start from a
+stand.
 """
 
 import math
@@ -429,26 +437,131 @@ for _side in ("KickL", "KickR"):
 
 # --- angled kicks ---------------------------------------------------------------
 ANGLED_FRAMES = 30
+ANGLED_READY = postures.angled_kick_ready()
+# Frame steps of each kick; the 90-degree kicks play the file's last frame twice.
+ANGLED_STEPS = {"KickLeft45": 20, "KickRight45": 20, "KickLeft90": 31, "KickRight90": 31}
+# The moving leg of each kick; the left-foot kicks are mirror images of the
+# right-foot plans.
+ANGLED_MOVING = {"KickLeft45": "r", "KickRight45": "l", "KickLeft90": "l", "KickRight90": "r"}
+RIGHT_FOOT_PLAN = {"KickLeft45": "KickLeft45", "KickRight45": "KickLeft45",
+                   "KickLeft90": "KickRight90", "KickRight90": "KickRight90"}
+# At the end of the frames both feet are on the ground: the kicking leg's
+# pitch joints back where the ready posture has them, the rolls within
+# this many degrees of it.
+ANGLED_END_ROLL = 3.0
 
 
-class LegTokens:
-    """An angled kick's token file: 30 frames of six speed tokens."""
+def rolled_over_left(by):
+    """Both legs rolled `by` degrees from the ready posture: the torso moves over the left foot."""
+    return {"llj2": -by, "rlj2": -by, "llj6": by, "rlj6": by}
 
-    def __init__(self, frames):
-        self.frames = frames
 
-    def text(self):
-        return "\n".join(" ".join(f) for f in self.frames) + "\n"
+def supporting(lean=0.0, rise=0.0):
+    """Left-leg targets from the ready posture: the shank tilted `lean`
+    degrees forward over the foot, the knee `rise` degrees straighter, the
+    torso's pitch kept."""
+    return {"llj3": ANGLED_READY["llj3"] - lean - rise / 2, "llj4": ANGLED_READY["llj4"] + rise,
+            "llj5": ANGLED_READY["llj5"] + lean - rise / 2}
+
+
+def angled_kick(shift_by, lift, strike, lean, frames, end_roll=0.0, strike_tilt=0.0, rise=0.0):
+    """A right-foot angled kick from the ready posture, frames in brackets:
+    the torso over the left foot (both legs rolled `shift_by`), the right
+    foot lifted (`lift`: hip pitch, knee, ankle pitch, hip roll from the
+    shifted roll and, if given, hip yaw-pitch; the support knee
+    straightens by `rise` degrees), the strike (`strike`, the same, while
+    the support leg leans `lean` degrees in and rolls `strike_tilt` degrees
+    back to the right), the foot back under the hip and set down, the torso
+    back over both feet (legs rolled `end_roll` toward the left); the
+    remaining steps keep still."""
+    f_shift, f_lift, f_strike, f_back, f_both = frames
+
+    def right_leg(hip, knee, ankle, roll, yaw=0.0):
+        return {"rlj3": hip, "rlj4": knee, "rlj5": ankle, "rlj2": -shift_by + roll, "rlj1": yaw}
+
+    tilted = {"llj2": -shift_by + strike_tilt, "llj6": shift_by - strike_tilt}
+    down = {n: ANGLED_READY[n] for n in ("rlj1", "rlj3", "rlj4", "rlj5")}
+    return [
+        (f_shift, rolled_over_left(shift_by), "shift"),
+        (f_lift, {**right_leg(*lift), **supporting(rise=rise)}, "lift"),
+        (f_strike, {**right_leg(*strike), **supporting(lean, rise), **tilted}, "strike"),
+        (f_back, {**down, **supporting(), **rolled_over_left(shift_by)}, "back"),
+        (f_both, rolled_over_left(end_roll), "over both feet"),
+    ]
+
+
+class AngledKickTokens:
+    """Both token files of an angled kick, from a right-foot plan (mirrored
+    for the left-foot kicks); frames past the plan hold zeros."""
+
+    def __init__(self, name, segments):
+        self.name = name
+        self.mirrored = ANGLED_MOVING[name] == "l"
+        self.segments = [(c, mirror(t), n) for c, t, n in segments] if self.mirrored else segments
+
+    def speeds(self):
+        sent = cycle_speeds(ANGLED_READY, self.segments, robot.LEG_JOINTS)
+        return sent + [{n: 0.0 for n in robot.LEG_JOINTS}] * (ANGLED_FRAMES - len(sent))
+
+    def played(self):
+        """The frames in the order the kick sends them (the last one again
+        for the steps past the file)."""
+        frames = self.speeds()
+        return [frames[min(k, ANGLED_FRAMES - 1)] for k in range(ANGLED_STEPS[self.name])]
+
+    def text(self, part):
+        moving = ANGLED_MOVING[self.name]
+        side = moving if part == "move" else ("l" if moving == "r" else "r")
+        return "\n".join(" ".join(num(f[side + "lj%d" % j], 4) for j in LEG) for f in self.speeds()) + "\n"
 
     def check(self, where):
-        tokens = [t for f in self.frames for t in f]
-        if len(self.frames) != ANGLED_FRAMES or len(tokens) != 6 * ANGLED_FRAMES:
-            raise ValueError("%s: %d tokens, the player reads %d" % (where, len(tokens), 6 * ANGLED_FRAMES))
-        for t in tokens:
-            if "z" in t or not math.isfinite(float(t)) or abs(float(t)) > MAX_SPEED:
-                raise ValueError("%s: token %r" % (where, t))
+        planned = sum(c for c, _, _ in self.segments)
+        if planned > min(ANGLED_STEPS[self.name], ANGLED_FRAMES):
+            raise ValueError("%s: %d frames, the kick plays %d" % (where, planned, ANGLED_STEPS[self.name]))
+        for k, frame in enumerate(self.speeds()):
+            for n, v in frame.items():
+                if abs(v) > min(MAX_SPEED, KICK_SPEED_LIMIT):
+                    raise ValueError("%s frame %d: %s at %.2f rad/s" % (where, k, n, v))
+        for name, _, p in segment_poses(ANGLED_READY, self.segments):
+            for n in robot.LEG_JOINTS:
+                robot.check_in_range("%s %s" % (where, name), n, p[n])
+        end = dict(ANGLED_READY)
+        for frame in self.played():
+            for n in robot.LEG_JOINTS:
+                end[n] += math.degrees(frame[n]) * robot.CYCLE
+        for n in robot.LEG_JOINTS:
+            limit = ANGLED_END_ROLL if n[3] in "26" else 0.5
+            if abs(end[n] - ANGLED_READY[n]) > limit:
+                raise ValueError("%s ends with %s at %.2f, not %.2f" % (where, n, end[n], ANGLED_READY[n]))
 
 
-for _angled in ("KickLeft45", "KickRight45", "KickLeft90", "KickRight90"):
+class AngledKickFile:
+    """One of an angled kick's two token files."""
+
+    def __init__(self, kick, part):
+        self.kick = kick
+        self.part = part
+
+    def text(self):
+        return self.kick.text(self.part)
+
+    def check(self, where):
+        self.kick.check(where)
+
+
+def _left45():
+    return angled_kick(13.2, lift=(55.3, -95.2, 40.2, -1.1, -13.5), strike=(61.8, -70.6, 38.8, 19.9, -12.1),
+                       lean=15.0, frames=(2, 5, 5, 4, 3), end_roll=-0.8)
+
+
+def _right90():
+    return angled_kick(10.7, lift=(42.8, -94.4, 57.6, 21.0, 0.3), strike=(38.1, -63.9, 30.1, -18.9, -15.8),
+                       lean=1.3, frames=(2, 7, 6, 7, 5), end_roll=-0.3, strike_tilt=39.8, rise=4.0)
+
+
+ANGLED_PLANS = {"KickLeft45": _left45, "KickRight90": _right90}
+
+for _angled in ANGLED_STEPS:
     for _part in ("move", "hold"):
-        motion(_angled + _part)(lambda: LegTokens([["0"] * 6 for _ in range(ANGLED_FRAMES)]))
+        motion(_angled + _part)(lambda name=_angled, part=_part: AngledKickFile(
+            AngledKickTokens(name, ANGLED_PLANS[RIGHT_FOOT_PLAN[name]]()), part))

@@ -48,3 +48,11 @@ def side_kick_approach(name):
     _, left_roll, right_roll = next(m for m in SIDE_KICK.findall(read(name + ".cpp")) if m[0] == name)
     rows = between(read("SideKick.cpp"), "mTargets{", "\n{")
     return targets(rows, {"leftArmRoll": float(left_roll), "rightArmRoll": float(right_roll)})
+
+
+def angled_kick_ready():
+    """The legs of the angled kicks' ready posture (the arms differ per kick
+    and do not move while the frames play)."""
+    rows = between(read("AngledKick.cpp"), "readyPosture(const AngledKick::Config& config)", "};")
+    legs_only = "\n".join(row for row in rows.splitlines() if "LEG_" in row)
+    return targets(legs_only, {})
