@@ -445,10 +445,10 @@ ANGLED_STEPS = {"KickLeft45": 20, "KickRight45": 20, "KickLeft90": 31, "KickRigh
 ANGLED_MOVING = {"KickLeft45": "r", "KickRight45": "l", "KickLeft90": "l", "KickRight90": "r"}
 RIGHT_FOOT_PLAN = {"KickLeft45": "KickLeft45", "KickRight45": "KickLeft45",
                    "KickLeft90": "KickRight90", "KickRight90": "KickRight90"}
-# At the end of the frames both feet are on the ground: the kicking leg's
-# pitch joints back where the ready posture has them, the rolls within
-# this many degrees of it.
-ANGLED_END_ROLL = 3.0
+# At the end of the frames both feet stand flat on the ground: every pitch
+# joint back where the ready posture has it, both legs rolled alike and
+# each ankle roll taking back its hip roll, within this many degrees.
+ANGLED_END_TOLERANCE = 0.5
 
 
 def rolled_over_left(by):
@@ -472,8 +472,8 @@ def angled_kick(shift_by, lift, strike, lean, frames, end_roll=0.0, strike_tilt=
     straightens by `rise` degrees), the strike (`strike`, the same, while
     the support leg leans `lean` degrees in and rolls `strike_tilt` degrees
     back to the right), the foot back under the hip and set down, the torso
-    back over both feet (legs rolled `end_roll` toward the left); the
-    remaining steps keep still."""
+    back over both feet (legs rolled `end_roll` toward the left) unless that
+    takes no frames; the remaining steps keep still."""
     f_shift, f_lift, f_strike, f_back, f_both = frames
 
     def right_leg(hip, knee, ankle, roll, yaw=0.0):
@@ -486,8 +486,7 @@ def angled_kick(shift_by, lift, strike, lean, frames, end_roll=0.0, strike_tilt=
         (f_lift, {**right_leg(*lift), **supporting(rise=rise)}, "lift"),
         (f_strike, {**right_leg(*strike), **supporting(lean, rise), **tilted}, "strike"),
         (f_back, {**down, **supporting(), **rolled_over_left(shift_by)}, "back"),
-        (f_both, rolled_over_left(end_roll), "over both feet"),
-    ]
+    ] + ([(f_both, rolled_over_left(end_roll), "over both feet")] if f_both else [])
 
 
 class AngledKickTokens:
@@ -530,9 +529,12 @@ class AngledKickTokens:
             for n in robot.LEG_JOINTS:
                 end[n] += math.degrees(frame[n]) * robot.CYCLE
         for n in robot.LEG_JOINTS:
-            limit = ANGLED_END_ROLL if n[3] in "26" else 0.5
-            if abs(end[n] - ANGLED_READY[n]) > limit:
+            if n[3] not in "26" and abs(end[n] - ANGLED_READY[n]) > ANGLED_END_TOLERANCE:
                 raise ValueError("%s ends with %s at %.2f, not %.2f" % (where, n, end[n], ANGLED_READY[n]))
+        for a, b, sign in (("llj2", "rlj2", 1), ("llj6", "rlj6", 1), ("llj2", "llj6", -1)):
+            if abs(end[a] - sign * end[b]) > ANGLED_END_TOLERANCE:
+                raise ValueError("%s ends with %s at %.2f and %s at %.2f: a foot is not flat"
+                                 % (where, a, end[a], b, end[b]))
 
 
 class AngledKickFile:
