@@ -447,8 +447,10 @@ RIGHT_FOOT_PLAN = {"KickLeft45": "KickLeft45", "KickRight45": "KickLeft45",
                    "KickLeft90": "KickRight90", "KickRight90": "KickRight90"}
 # At the end of the frames both feet stand flat on the ground: every pitch
 # joint back where the ready posture has it, both legs rolled alike and
-# each ankle roll taking back its hip roll, within this many degrees.
+# each ankle roll taking back its hip roll, within this many degrees; the
+# rolls themselves within ANGLED_END_ROLL of the ready posture's.
 ANGLED_END_TOLERANCE = 0.5
+ANGLED_END_ROLL = 3.0
 
 
 def rolled_over_left(by):
@@ -529,7 +531,8 @@ class AngledKickTokens:
             for n in robot.LEG_JOINTS:
                 end[n] += math.degrees(frame[n]) * robot.CYCLE
         for n in robot.LEG_JOINTS:
-            if n[3] not in "26" and abs(end[n] - ANGLED_READY[n]) > ANGLED_END_TOLERANCE:
+            limit = ANGLED_END_ROLL if n[3] in "26" else ANGLED_END_TOLERANCE
+            if abs(end[n] - ANGLED_READY[n]) > limit:
                 raise ValueError("%s ends with %s at %.2f, not %.2f" % (where, n, end[n], ANGLED_READY[n]))
         for a, b, sign in (("llj2", "rlj2", 1), ("llj6", "rlj6", 1), ("llj2", "llj6", -1)):
             if abs(end[a] - sign * end[b]) > ANGLED_END_TOLERANCE:
