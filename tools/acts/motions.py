@@ -78,7 +78,7 @@ GAITS = {
     "Step": {},                        # marking time on the spot
     "WalkForward": {"swing": 12.0, "sway": 6.0, "lift": 8.0, "stand": WALK_STAND},
     "WalkBackward": {"swing": -8.0, "sway": 6.0, "lift": 8.0},   # shorter steps: the feet land heel first
-    "WalkLeft": {"side": 8.0, "sway": 6.0, "lift": 8.0, "stand": SIDE_STAND},
+    "WalkLeft": {"side": 8.25, "sway": 6.0, "lift": 8.0, "stand": SIDE_STAND},
 }
 # A deeper crouch for the fast turn: room above the hip pitch stop for the
 # large hip yaw-pitch swing, and a lower torso.  The turns lift the feet higher

@@ -354,13 +354,16 @@ class MoveTrial:
         half = track[len(track) // 2:]
         (x0, y0, _), (x1, y1, _) = half[0][0], half[-1][0]
         speed = math.hypot(x1 - x0, y1 - y0) / (len(half) * CYCLE)
+        (xs, ys, _), (xe, ye, _) = track[0][0], track[-1][0]
+        overall = math.hypot(xe - xs, ye - ys) / (len(track) * CYCLE)
         turn = 0.0
         for (_, a), (_, b_) in zip(track, track[1:]):
             turn += (b_ - a + 180) % 360 - 180
         rate = turn / self.seconds
         return dict(value=speed if self.request.startswith("omni") else abs(rate), speed=speed, turn=turn,
-                    fell=fell, text="%.3f m/s over the 2nd half, heading %+.0f deg (%+.1f deg/s)%s"
-                    % (speed, turn, rate, ", FELL" if fell else ""))
+                    overall=overall, fell=fell,
+                    text="%.3f m/s over the 2nd half (%.3f over the run), heading %+.0f deg (%+.1f deg/s)%s"
+                    % (speed, overall, turn, rate, ", FELL" if fell else ""))
 
 
 class FallTrial:
