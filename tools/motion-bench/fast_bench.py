@@ -332,6 +332,13 @@ class KickTrial:
                                               ", FELL" if fell else ""))
 
 
+def mean_speed(track):
+    """Straight-line distance from the first to the last position of a
+    track of (position, yaw) cycles, per second."""
+    (x0, y0, _), (x1, y1, _) = track[0][0], track[-1][0]
+    return math.hypot(x1 - x0, y1 - y0) / (len(track) * CYCLE)
+
+
 class MoveTrial:
     """A walk or motion request for a while from the standing wait: speed over
     the second half, heading change (ground-truth yaw, unwrapped) and falls."""
@@ -351,11 +358,8 @@ class MoveTrial:
         b.mode("act:42")
         b.run(int(2.0 / CYCLE))
         fell = fell or b.low()
-        half = track[len(track) // 2:]
-        (x0, y0, _), (x1, y1, _) = half[0][0], half[-1][0]
-        speed = math.hypot(x1 - x0, y1 - y0) / (len(half) * CYCLE)
-        (xs, ys, _), (xe, ye, _) = track[0][0], track[-1][0]
-        overall = math.hypot(xe - xs, ye - ys) / (len(track) * CYCLE)
+        speed = mean_speed(track[len(track) // 2:])
+        overall = mean_speed(track)
         turn = 0.0
         for (_, a), (_, b_) in zip(track, track[1:]):
             turn += (b_ - a + 180) % 360 - 180
