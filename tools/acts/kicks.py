@@ -39,7 +39,8 @@ zero.  KickLeft45 (right foot, ball 45 degrees to the left) and KickRight90
 (right foot, ball to the right) are planned here; KickRight45 and
 KickLeft90 are their mirror images.  The frames end on both feet in the
 ready posture's leg pitches, so that the steps after them start from a
-stand.
+stand; the 45-degree kicks set the foot down with its toes still turned out,
+and the cycles after the frames turn them back.
 """
 
 import math
@@ -448,9 +449,11 @@ RIGHT_FOOT_PLAN = {"KickLeft45": "KickLeft45", "KickRight45": "KickLeft45",
 # At the end of the frames both feet stand flat on the ground: every pitch
 # joint back where the ready posture has it, both legs rolled alike and
 # each ankle roll taking back its hip roll, within this many degrees; the
-# rolls themselves within ANGLED_END_ROLL of the ready posture's.
+# rolls themselves within ANGLED_END_ROLL of the ready posture's, the hip
+# yaw-pitches (toes turned out) within ANGLED_END_YAW.
 ANGLED_END_TOLERANCE = 0.5
 ANGLED_END_ROLL = 3.0
+ANGLED_END_YAW = 25.0
 
 
 def rolled_over_left(by):
@@ -466,14 +469,15 @@ def supporting(lean=0.0, rise=0.0):
             "llj5": ANGLED_READY["llj5"] + lean - rise / 2}
 
 
-def angled_kick(shift_by, lift, strike, lean, frames, end_roll=0.0, strike_tilt=0.0, rise=0.0):
+def angled_kick(shift_by, lift, strike, lean, frames, end_roll=0.0, strike_tilt=0.0, rise=0.0, end_yaw=0.0):
     """A right-foot angled kick from the ready posture, frames in brackets:
     the torso over the left foot (both legs rolled `shift_by`), the right
     foot lifted (`lift`: hip pitch, knee, ankle pitch, hip roll from the
     shifted roll and, if given, hip yaw-pitch; the support knee
     straightens by `rise` degrees), the strike (`strike`, the same, while
     the support leg leans `lean` degrees in and rolls `strike_tilt` degrees
-    back to the right), the foot back under the hip and set down, the torso
+    back to the right), the foot back under the hip and set down (the hip
+    yaw-pitch at `end_yaw`), the torso
     back over both feet (legs rolled `end_roll` toward the left) unless that
     takes no frames; the remaining steps keep still."""
     f_shift, f_lift, f_strike, f_back, f_both = frames
@@ -482,7 +486,7 @@ def angled_kick(shift_by, lift, strike, lean, frames, end_roll=0.0, strike_tilt=
         return {"rlj3": hip, "rlj4": knee, "rlj5": ankle, "rlj2": -shift_by + roll, "rlj1": yaw}
 
     tilted = {"llj2": -shift_by + strike_tilt, "llj6": shift_by - strike_tilt}
-    down = {n: ANGLED_READY[n] for n in ("rlj1", "rlj3", "rlj4", "rlj5")}
+    down = {**{n: ANGLED_READY[n] for n in ("rlj3", "rlj4", "rlj5")}, "rlj1": end_yaw}
     return [
         (f_shift, rolled_over_left(shift_by), "shift"),
         (f_lift, {**right_leg(*lift), **supporting(rise=rise)}, "lift"),
@@ -531,7 +535,7 @@ class AngledKickTokens:
             for n in robot.LEG_JOINTS:
                 end[n] += math.degrees(frame[n]) * robot.CYCLE
         for n in robot.LEG_JOINTS:
-            limit = ANGLED_END_ROLL if n[3] in "26" else ANGLED_END_TOLERANCE
+            limit = ANGLED_END_ROLL if n[3] in "26" else ANGLED_END_YAW if n[3] == "1" else ANGLED_END_TOLERANCE
             if abs(end[n] - ANGLED_READY[n]) > limit:
                 raise ValueError("%s ends with %s at %.2f, not %.2f" % (where, n, end[n], ANGLED_READY[n]))
         for a, b, sign in (("llj2", "rlj2", 1), ("llj6", "rlj6", 1), ("llj2", "llj6", -1)):
@@ -555,8 +559,8 @@ class AngledKickFile:
 
 
 def _left45():
-    return angled_kick(13.2, lift=(55.3, -95.2, 40.2, -1.1, -13.5), strike=(61.8, -70.6, 38.8, 19.9, -12.1),
-                       lean=15.0, frames=(2, 5, 5, 4, 3), end_roll=-0.8)
+    return angled_kick(9.9, lift=(44.9, -100.9, 41.2, -0.9, -7.9), strike=(59.6, -75.7, 44.8, 18.4, -26.8),
+                       lean=7.3, frames=(2, 6, 4, 5, 3), end_roll=-1.7, strike_tilt=-12.4, rise=0.6, end_yaw=-21.5)
 
 
 def _right90():
