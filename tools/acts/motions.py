@@ -76,7 +76,7 @@ SIDE_STAND = pose(STAND, legs(hip=28.7, knee=-63.4, ankle=34.7, roll=5.5))
 # Each gait: its changes to gaits.stepping's defaults (sway 5, lift 6).
 GAITS = {
     "Step": {},                        # marking time on the spot
-    "WalkForward": {"swing": 12.0, "sway": 6.0, "lift": 8.0, "stand": WALK_STAND},
+    "WalkForward": {"swing": 12.0, "sway": 6.0, "lift": 10.0, "stand": WALK_STAND},
     "WalkBackward": {"swing": -8.0, "sway": 6.0, "lift": 8.0},   # shorter steps: the feet land heel first
     "WalkLeft": {"side": 8.25, "sway": 6.0, "lift": 8.0, "stand": SIDE_STAND},
 }
