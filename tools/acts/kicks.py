@@ -477,9 +477,9 @@ def angled_kick(shift_by, lift, strike, lean, frames, end_roll=0.0, strike_tilt=
     straightens by `rise` degrees), the strike (`strike`, the same, while
     the support leg leans `lean` degrees in and rolls `strike_tilt` degrees
     back to the right), the foot back under the hip and set down (the hip
-    yaw-pitch at `end_yaw`), the torso
-    back over both feet (legs rolled `end_roll` toward the left) unless that
-    takes no frames; the remaining steps keep still."""
+    yaw-pitch at `end_yaw`), the torso back over both feet (legs rolled
+    `end_roll` toward the left) unless that takes no frames; the remaining
+    steps keep still."""
     f_shift, f_lift, f_strike, f_back, f_both = frames
 
     def right_leg(hip, knee, ankle, roll, yaw=0.0):
