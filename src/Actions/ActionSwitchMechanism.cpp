@@ -161,17 +161,35 @@ std::string ActionSwitchMechanism::serve(ActionType ActType)
     return call(curAct, "");
 }
 
+namespace {
+
+// Degrees from zero within which initState holds a joint still.
+constexpr double kInitStateTolerance = 1.0;
+
+bool isAtInitState(JointID jid)
+{
+    return std::fabs(WorldModel::instance()->getJointAngle(jid)) < kInitStateTolerance;
+}
+
+} // namespace
+
 std::string ActionSwitchMechanism::initState()
 {
     curAct = UNKNOWN;
-    const WorldModel& wm = *WorldModel::instance();
     std::string text;
     for (int j = 0; j < JID_MAX; ++j)
     {
         const JointID jid = static_cast<JointID>(j);
-        text += std::fabs(wm.getJointAngle(jid)) < 1.0 ? moveJoint(jid, 0.0) : moveJointTo(jid, 0.0, 10.0, Kpid(0.6));
+        text += isAtInitState(jid) ? moveJoint(jid, 0.0) : moveJointTo(jid, 0.0, 10.0, Kpid(0.6));
     }
     return text;
+}
+
+bool ActionSwitchMechanism::isInitStateReached() const
+{
+    for (int j = 0; j < JID_MAX; ++j)
+        if (!isAtInitState(static_cast<JointID>(j))) return false;
+    return true;
 }
 
 void ActionSwitchMechanism::setWalkOmniPara(WalkOmniPara walkPara)

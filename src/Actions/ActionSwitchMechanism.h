@@ -35,6 +35,9 @@ public:
     // Joint commands toward the all-zero posture sent with the beam; the
     // next doAction starts its motion afresh.
     std::string initState();
+    // True when every joint is within the tolerance of initState's posture,
+    // so that initState commands no joint to move.
+    bool isInitStateReached() const;
 
     void setWalkOmniPara(WalkOmniPara walkPara);
     void setIsLeftHold(bool isLeftHold);

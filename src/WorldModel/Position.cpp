@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int maxBeamCounter = 100;
+// Beams in a row that hold the robot upright while its joints move to the
+// initial posture; a dozen leave the server's rotation error far below harm.
+constexpr int kMaxHoldingBeams = 12;
 // The beam command's third value: facing angle in degrees, 0 toward the
 // opponent goal.
 constexpr double kBeamFacingDeg = 0.0;
@@ -46,7 +49,11 @@ bool Position::canBeam()
 {
     const PlayMode pm = WorldModel::instance()->getGameState();
     isGameStateChanged = pm != mLastPlayMode;
-    if (isGameStateChanged) beamCounter = 0;
+    if (isGameStateChanged)
+    {
+        beamCounter = 0;
+        beamsInStretch = 0;
+    }
     mLastPlayMode = pm;
     if (beamCounter >= maxBeamCounter) isBeaming = false;
     if (!isBeaming && !isGameStateChanged) return false;
@@ -58,6 +65,10 @@ bool Position::canBeam()
 
 std::string Position::beam()
 {
+    const bool place = shouldPlace();
+    const std::string posture = ActionSwitchMechanism::instance()->initState();
+    if (!place) return posture;
+    ++beamsInStretch;
     const salt::Vector3f home = getHomePos();
     std::string text = "(beam ";
     JointCommand::appendNumber(text, home.x());
@@ -66,7 +77,13 @@ std::string Position::beam()
     text += ' ';
     JointCommand::appendNumber(text, kBeamFacingDeg);
     text += ')';
-    return text + ActionSwitchMechanism::instance()->initState();
+    return text + posture;
+}
+
+bool Position::shouldPlace() const
+{
+    if (beamsInStretch == 0 || beamCounter == maxBeamCounter - 1) return true;
+    return beamsInStretch < kMaxHoldingBeams && !ActionSwitchMechanism::instance()->isInitStateReached();
 }
 
 salt::Vector3f Position::getHomePos() const

@@ -65,6 +65,51 @@ INSTANTIATE_TEST_SUITE_P(Sequences, BeamSequence, ::testing::Values(
               {PM_Corner_Kick_Left, 3, 0}, {PM_GameOver, 3, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The calls of beam() in a stretch that place the robot (numbered from 1 like
+// the allowed cycles). beam() is asked from allowed cycle `firstAsked` on, as
+// the agent does after its start-up wait; a knee stands at 30 degrees, off
+// the initial posture, up to cycle `bentUntil`.
+std::vector<int> placingCalls(PlayMode pm, int firstAsked = 1, int bentUntil = 0)
+{
+    WorldModel& wm = *WorldModel::instance();
+    wm.setGameState(pm);
+    Position& pos = *Position::instance();
+    std::vector<int> placing;
+    for (int cycle = 1; pos.canBeam(); ++cycle)
+    {
+        wm.setJointAngle(JID_LLEG_4, cycle <= bentUntil ? 30.0 : 0.0);
+        if (cycle < firstAsked) continue;
+        const std::string text = pos.beam();
+        if (text.rfind("(beam ", 0) == 0) placing.push_back(cycle);
+        EXPECT_NE(text.find("(lle4 "), std::string::npos) << "cycle " << cycle << ": " << text;
+    }
+    return placing;
+}
+
+std::vector<int> range(int first, int last, std::vector<int> tail)
+{
+    std::vector<int> v;
+    for (int i = first; i <= last; ++i) v.push_back(i);
+    v.insert(v.end(), tail.begin(), tail.end());
+    return v;
+}
+
+// Every beam of a resting robot doubles the rounding error of its rotation in
+// the server, which aborts after a few dozen beams in a row: a stretch places
+// the robot first, holds it while its joints still move to the initial
+// posture (a dozen beams at most), and places it once more at its end.
+TEST_F(PositionTest, PlacesTheRobotAFewTimesPerStretch)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(placingCalls(PM_BeforeKickOff), (std::vector<int>{1, 99}));
+    EXPECT_EQ(placingCalls(PM_PlayOn), std::vector<int>{});
+    EXPECT_EQ(placingCalls(PM_Goal_Left, 1, 5), range(1, 5, {99}));
+    EXPECT_EQ(placingCalls(PM_KickOff_Right), std::vector<int>{});
+    EXPECT_EQ(placingCalls(PM_Goal_Right, 1, 99), range(1, 12, {99}));
+    EXPECT_EQ(placingCalls(PM_BeforeKickOff, 26, 30), range(26, 30, {99}));
+    testing::internal::GetCapturedStderr();
+}
+
 struct HomeCase
 {
     int unum;

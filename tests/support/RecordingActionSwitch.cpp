@@ -88,6 +88,8 @@ std::string ActionSwitchMechanism::initState()
     return "";
 }
 
+bool ActionSwitchMechanism::isInitStateReached() const { return true; }
+
 void ActionSwitchMechanism::setWalkOmniPara(WalkOmniPara walkPara)
 {
     SwitchCall call;
