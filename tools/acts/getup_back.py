@@ -2,8 +2,8 @@
 
 import robot
 from formats import CommandLines
-from motions import HOLD_AT_END, STAND, motion
-from robot import arms, legs, pose
+from motions import STAND, motion
+from robot import arms, legs, mirror, pose
 
 
 # The posture the back get-up drives the joints to, lying on the back, before
@@ -14,6 +14,12 @@ BACK_APPROACH = pose(legs(hip=10.0, knee=0, ankle=-5.74), arms(pitch=-80.0),
 # Legs turned out and spread: with the hip yaw-pitch near its stop the torso
 # can lean forward between the thighs, past the hip pitch stop.
 SPREAD = dict(yaw=-89, roll=44)
+
+
+def hip_rolls(roll):
+    """Both hips rolled `roll` outward, the soles kept parallel to the torso."""
+    left = {"llj2": roll, "llj6": -roll}
+    return {**left, **mirror(left)}
 
 
 def body(hip, knee, ankle, arm_pitch, yaw, roll):
@@ -33,8 +39,9 @@ def get_up_back():
          "toes press down, arms swing up: the hips rise over the feet"),
         (12, body(18.7, -27.6, 1, -59.5, yaw=-26.2, roll=SPREAD["roll"]),
          "hips and knees stretch, the legs turn in: the torso rises, arms swing down"),
-        (9, STAND, "knees bend into the stand"),
-        (int(round(HOLD_AT_END / robot.CYCLE)) - 3, STAND, "stand still"),
+        (9, pose(STAND, hip_rolls(SPREAD["roll"])), "knees bend into the stand, legs still spread"),
+        (25, STAND, "legs close: the loaded feet slide in over half a second"),
+        (8, STAND, "stand still"),
     ]
     return CommandLines(BACK_APPROACH, segments, max_lines=100, header=(
         "Get-up from the back: one line of joint speeds (rad/s) per cycle,",

@@ -27,7 +27,8 @@ kicks again and again, as trials.py's kick kind does); kickact:N[:DX:DY] (a
 kick motion that runs to its end once started, e.g. 39 or 40, ball placed
 the same way); walkkick:N:DX:DY (the same after walking forward at maxSpeed
 0.5 until the ball is DX ahead); fall:RAW (pushed over by RAW for 1.5 s, then g+act:42);
-dive:N (motion N, e.g. a dive, for 1.5 s, then g+act:42).
+getup:MODE/RAW (the same, then g+MODE, e.g. getup:act:13/(lle5 -3)(rle5 -3): the motion
+that follows the get-up); dive:N (motion N, e.g. a dive, for 1.5 s, then g+act:42).
 MOTION_BENCH_HEAD=ahead in the environment is passed on to the program.
 """
 
@@ -372,19 +373,20 @@ class MoveTrial:
 
 class FallTrial:
     """Pushed over by a request (raw joint speeds or a dive) for 1.5 s from
-    the standing wait, then g+act:42: the time from the first cycle the fall
+    the standing wait, then g+act:42 (or the given mode): the time from the first cycle the fall
     detector's accelerometer rule says down to the start of 0.5 s with the
     head above 0.40 m, and whether the head stays above 0.33 m for the 5 s
     after."""
 
-    def __init__(self, push):
+    def __init__(self, push, then="act:42"):
         self.push = push
+        self.then = then
 
     def run(self, b):
         b.place(-3.0, 0.0)
         b.mode(self.push)
         b.run(int(1.5 / CYCLE))
-        b.mode("g+act:42")
+        b.mode("g+" + self.then)
         lying, watch, cycles = None, UpWatch(), 0
         while cycles < int(15.0 / CYCLE):
             b.step()
@@ -419,6 +421,9 @@ def trial_of(kind):
         return KickTrial("act:" + parts[1], dx, dy, general=False, walk=parts[0] == "walkkick")
     if parts[0] == "fall":
         return FallTrial("raw:" + kind[5:])
+    if parts[0] == "getup":
+        then, push = kind[6:].split("/", 1)
+        return FallTrial("raw:" + push, then)
     if parts[0] == "dive":
         return FallTrial("act:" + parts[1])
     raise SystemExit("unknown kind " + kind)
