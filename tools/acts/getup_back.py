@@ -3,7 +3,7 @@
 import robot
 from formats import CommandLines
 from motions import STAND, motion
-from robot import arms, legs, mirror, pose
+from robot import arms, hip_rolls, legs, pose
 
 
 # The posture the back get-up drives the joints to, lying on the back, before
@@ -14,12 +14,6 @@ BACK_APPROACH = pose(legs(hip=10.0, knee=0, ankle=-5.74), arms(pitch=-80.0),
 # Legs turned out and spread: with the hip yaw-pitch near its stop the torso
 # can lean forward between the thighs, past the hip pitch stop.
 SPREAD = dict(yaw=-89, roll=44)
-
-
-def hip_rolls(roll):
-    """Both hips rolled `roll` outward, the soles kept parallel to the torso."""
-    left = {"llj2": roll, "llj6": -roll}
-    return {**left, **mirror(left)}
 
 
 def body(hip, knee, ankle, arm_pitch, yaw, roll):

@@ -83,12 +83,18 @@ def mirror(pose):
     return out
 
 
+def hip_rolls(roll):
+    """Both hips rolled `roll` outward, the ankle rolls keeping the soles
+    parallel to the torso."""
+    left = {"llj2": roll, "llj6": -roll}
+    return {**left, **mirror(left)}
+
+
 def legs(hip, knee, ankle, roll=0.0, yaw=0.0):
     """Both legs in the same sagittal posture, hips rolled `roll` outward
-    (ankle rolls keep the soles parallel to the torso)."""
-    left = {"llj1": yaw, "llj2": roll, "llj3": hip, "llj4": knee,
-            "llj5": ankle, "llj6": -roll}
-    return {**left, **mirror(left)}
+    (see hip_rolls)."""
+    left = {"llj1": yaw, "llj3": hip, "llj4": knee, "llj5": ankle}
+    return {**left, **mirror(left), **hip_rolls(roll)}
 
 
 def arms(pitch, roll=0.0, yaw=0.0, elbow=0.0):

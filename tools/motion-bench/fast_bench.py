@@ -373,10 +373,10 @@ class MoveTrial:
 
 class FallTrial:
     """Pushed over by a request (raw joint speeds or a dive) for 1.5 s from
-    the standing wait, then g+act:42 (or the given mode): the time from the first cycle the fall
-    detector's accelerometer rule says down to the start of 0.5 s with the
-    head above 0.40 m, and whether the head stays above 0.33 m for the 5 s
-    after."""
+    the standing wait, then g+act:42 (or g+ the given mode): the time from
+    the first cycle the fall detector's accelerometer rule says down to the
+    start of 0.5 s with the head above 0.40 m, and whether the head stays
+    above 0.33 m for the 5 s after."""
 
     def __init__(self, push, then="act:42"):
         self.push = push
