@@ -80,9 +80,13 @@ def main():
             for i in range(a.n):
                 T.set_mode(mode, "act:42")
                 tr.send("(agent (unum 1)(team Left)(move %.3f %.3f 0.35 -90))" % (-dx, dy))
+                tr.send("(ball (pos 0 -3 0.042))")
+                T.wait(truth, 1.5)
+                # The ball comes once the robot has landed: a robot dropped onto its feet beside a
+                # close ball nudges it with the toes.
                 tr.send("(ball (pos 0 0 0.042))")
                 tr.send("(ball (vel 0 0 0))")  # a moved ball keeps its speed
-                T.wait(truth, 2.5)
+                T.wait(truth, 1.0)
                 w0 = time.time()
                 T.set_mode(mode, "kick:%s:%s" % (ktype, left))
                 stop = None
