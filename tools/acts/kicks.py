@@ -80,6 +80,7 @@ READY = postures.kick_ready()
 
 FRAMES = 42
 FRAMES_SENT = 41
+YAW_PITCH_SHARE = math.sqrt(0.5)
 
 
 class SwingLeg:
@@ -87,7 +88,10 @@ class SwingLeg:
     front edge of the foot."""
 
     def __init__(self, st, p, k="r"):
-        self.thigh_abs = st.torso_abs + p[k + "lj3"]
+        # The hip yaw-pitch turns about an axis halfway between the vertical
+        # and the lateral one: turned by -a (toes out) it also swings the
+        # thigh a * YAW_PITCH_SHARE forward.
+        self.thigh_abs = st.torso_abs + p[k + "lj3"] - p.get(k + "lj1", 0.0) * YAW_PITCH_SHARE
         self.shank_abs = self.thigh_abs + p[k + "lj4"]
         self.foot_abs = self.shank_abs + p[k + "lj5"]
         self.knee = robot.sub(st.hip, robot.rot(self.thigh_abs, -robot.THIGH_FORWARD, robot.THIGH_DROP))
@@ -229,28 +233,41 @@ class KickRecording:
 
 
 def general_kick(ball, lift, windup, strike, lean=0.0, back=0.0, bend=0.0,
-                 frames=(6, 6, 6, 8, 2, 6, 6, 1), windup_lean=0.3, shift_by=6.0, strike_roll=0.0):
+                 frames=(6, 6, 6, 8, 2, 6, 6, 1), windup_lean=0.3, shift_by=6.0, strike_roll=0.0,
+                 strike_yaw=0.0, yaw_delay=0):
     """The one kick plan of all three recordings (frames in brackets, by
     default): shift the torso over the left foot (6), lift the right foot
     (6), take it back behind the hip with the knee bent while the support
     leg starts to lean in (6), swing it through the ball near the motors'
     top speed while the support leg leans in fully and the kicking hip rolls
-    `strike_roll` degrees further (8), hold (2), pull the foot
-    back under the hip while the support leg straightens (6), set it down in
-    READY (6) and stand still (1)."""
+    `strike_roll` degrees further (8; from its `yaw_delay`-th frame on, the
+    hip yaw-pitch turns the toes `strike_yaw` degrees out, which adds its
+    pitch share to the hip's swing), hold (2), pull the foot back under the
+    hip while the support leg straightens (6), set it down in READY (6) and
+    stand still (1)."""
     def lean_in(share):
         return support(READY, lean * share, back * share, bend * share)
 
     f_shift, f_lift, f_windup, f_strike, f_follow, f_retract, f_down, f_settle = frames
     shifted = shift(shift_by)
     rolled = shifted["rlj2"]
+
+    def striking(share):
+        """The strike's targets `share` of the way from the windup."""
+        leg = [w + (s - w) * share for w, s in zip(windup, strike)]
+        return {**kick_leg(*leg), **lean_in(windup_lean + (1.0 - windup_lean) * share),
+                "rlj2": rolled + strike_roll * share}
+
+    strike_segments = [(f_strike - yaw_delay, {**striking(1.0), "rlj1": -strike_yaw}, "strike")]
+    if yaw_delay:
+        strike_segments.insert(0, (yaw_delay, striking(yaw_delay / f_strike), "strike"))
     return KickRecording(ball, [
         (f_shift, shifted, "shift"),
         (f_lift, kick_leg(*lift), "lift"),
         (f_windup, {**kick_leg(*windup), **lean_in(windup_lean)}, "windup"),
-        (f_strike, {**kick_leg(*strike), **lean_in(1.0), "rlj2": rolled + strike_roll}, "strike"),
+        *strike_segments,
         (f_follow, {}, "follow"),
-        (f_retract, {**kick_leg(40, -60, 15), **lean_in(0.0), "rlj2": rolled}, "retract"),
+        (f_retract, {**kick_leg(40, -60, 15), **lean_in(0.0), "rlj2": rolled, "rlj1": 0.0}, "retract"),
         (f_down, {n: READY[n] for n in robot.LEG_JOINTS}, "down"),
         (f_settle, {}, "settle"),
     ])
@@ -274,16 +291,17 @@ def _standing_kick():
 # about 0.16 m beyond the ball's ground distance at this range, and the
 # frames start about 1 s after the walk's last step.  The ball then lies
 # 0.16-0.28 m ahead (ground truth), whichever type the reading selects, so
-# all three recordings play one kick, found by a search on the penalty
-# taker's own kicks in the sync-mode server with the strike's hip and knee
-# taken as shares of the motors' top speed (tools/motion-bench/RESULTS.md).
+# all three recordings play one kick, found by searches on the penalty
+# taker's own kicks in the sync-mode server: the strike's hip and knee near
+# the motors' top speed, and the hip yaw-pitch turning the toes out in the
+# strike's last frames for a faster swing (tools/motion-bench/RESULTS.md).
 # In play the skill asks for another motion as soon as the ball has gone,
 # so only the frames up to the follow-through are played there; the rest
 # brings a robot that goes on kicking back to READY.
 def _approach_kick():
-    return general_kick(0.22, lift=(13.4, -44.2, 32.9), windup=(10.4, -89.8, 41.8), strike=(48.0, -48.9, 9.1),
-                        lean=22.4, back=5.5, bend=7.5, windup_lean=0.3, shift_by=7.2, strike_roll=0.9,
-                        frames=(2, 5, 12, 6, 4, 6, 5, 1))
+    return general_kick(0.22, lift=(13.4, -44.2, 32.9), windup=(8.9, -84.8, 41.8), strike=(46.0, -45.1, 3.0),
+                        lean=22.2, back=5.5, bend=7.5, windup_lean=0.3, shift_by=7.2, strike_roll=5.5,
+                        strike_yaw=13.2, yaw_delay=3, frames=(2, 5, 12, 6, 4, 6, 5, 1))
 
 
 KICKS = {1: _approach_kick, 2: _approach_kick, 3: _approach_kick}
