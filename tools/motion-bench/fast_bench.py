@@ -47,6 +47,9 @@ import threading
 CYCLE = 0.02
 FALL_Z, UP_Z = 0.33, 0.40
 STOP_PREFIX = "(lle1 0.000000)(rle1 0.000000)"
+# A kick's first touch: the ball moves this far (m) this long (s) before the
+# strike, which moves it faster than STRIKE_SPEED (m/s).
+TOUCH_MOVE, TOUCH_LEAD, STRIKE_SPEED = 0.01, 0.16, 1.0
 GT = re.compile(rb"\((?:mypos|myorien|ballpos) [^()]*\)")
 MYPOS = re.compile(rb"\(mypos ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+)\)")
 MYORIEN = re.compile(rb"\(myorien ([-0-9.e]+)\)")
@@ -296,9 +299,11 @@ class KickTrial:
         rel = b.ball_rel()
         b.mode(self.request)
         fell, cycles, started = False, 0, False
+        track = [start]
         while cycles < 400:
             b.step()
             cycles += 1
+            track.append(b.ball)
             fell = fell or b.low()
             # The side kicks' approach and the angled kicks' frames.
             started = started or b.sent.startswith(KICK_STARTS)
@@ -328,9 +333,11 @@ class KickTrial:
         ex, ey = b.ball[0] - start[0], b.ball[1] - start[1]
         travel = math.hypot(ex, ey)
         bearing = math.degrees(math.atan2(ey, ex)) if travel > 0.05 else None
-        return dict(value=travel, bearing=bearing, fell=fell, cycles=cycles, rel=rel, started=started,
-                    text="ball %.2f m%s%s" % (travel, " at %+.0f deg" % bearing if bearing is not None else "",
-                                              ", FELL" if fell else ""))
+        pushed = pushed_before_strike(track)
+        return dict(value=travel, bearing=bearing, fell=fell, cycles=cycles, rel=rel, started=started, pushed=pushed,
+                    text="ball %.2f m%s%s%s" % (travel, " at %+.0f deg" % bearing if bearing is not None else "",
+                                                ", pushed %.2f m before the strike" % pushed if pushed else "",
+                                                ", FELL" if fell else ""))
 
 
 def mean_speed(track):
@@ -403,6 +410,22 @@ class FallTrial:
                     if t is not None else "NOT UP")
 
 
+def pushed_before_strike(track):
+    """How far the ball moved before the strike (the first 3-cycle stretch
+    at over STRIKE_SPEED) if it started moving more than TOUCH_LEAD before
+    it: a touch that counts as a second one at a set piece."""
+    moved = strike = None
+    for i in range(1, len(track)):
+        if moved is None and math.dist(track[i][:2], track[0][:2]) > TOUCH_MOVE:
+            moved = i
+        if i >= 3 and math.dist(track[i][:2], track[i - 3][:2]) > STRIKE_SPEED * 3 * CYCLE:
+            strike = i
+            break
+    if moved is None or strike is None or strike - moved <= TOUCH_LEAD / CYCLE:
+        return 0.0
+    return math.dist(track[strike - 3][:2], track[0][:2])
+
+
 def trial_of(kind):
     parts = kind.split(":")
     if parts[0] in ("kick", "kicks"):
@@ -470,6 +493,8 @@ def main():
             motion = kind.split(":")[1]
             course = "  within %g deg of %+g: %d" % (ON_COURSE, kick_direction(motion),
                                                      sum(on_course(r["bearing"], motion) for r in rs))
+        if "pushed" in rs[0]:
+            course += "  pushed before the strike: %d" % sum(r["pushed"] > 0 for r in rs)
         print("%-30s n=%d median %.3f min %.3f max %.3f  fell %d%s" % (
             kind[:30], len(v), v[len(v) // 2], v[0], v[-1], sum(r["fell"] for r in rs), course))
 
