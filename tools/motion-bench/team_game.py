@@ -25,11 +25,12 @@ import math
 import os
 import signal
 import socket
-import struct
 import subprocess
 import sys
 import threading
 import time
+
+from fast_bench import frame, receive
 
 TOOLS = "/work/shared/tools"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -44,20 +45,9 @@ def swap_names(payload):
 
 def pump(src, dst):
     """Forward framed messages from src to dst with the team names swapped."""
-    buf = b""
     try:
         while True:
-            data = src.recv(65536)
-            if not data:
-                break
-            buf += data
-            while len(buf) >= 4:
-                size = struct.unpack(">I", buf[:4])[0]
-                if len(buf) < 4 + size:
-                    break
-                msg = swap_names(buf[4:4 + size])
-                buf = buf[4 + size:]
-                dst.sendall(struct.pack(">I", len(msg)) + msg)
+            dst.sendall(frame(swap_names(receive(src))))
     except OSError:
         pass
     for s in (src, dst):
@@ -99,8 +89,7 @@ def team(action, port, logs, build):
 
 def trainer(port, text):
     s = socket.create_connection(("127.0.0.1", port))
-    body = text.encode()
-    s.sendall(struct.pack(">I", len(body)) + body)
+    s.sendall(frame(text.encode()))
     return s
 
 
