@@ -273,19 +273,6 @@ def general_kick(ball, lift, windup, strike, lean=0.0, back=0.0, bend=0.0,
     ])
 
 
-# Right-leg targets (hip pitch, knee, ankle pitch) per phase.  The torso
-# shifts over the left foot in one frame, the right foot is lifted short and
-# drawn back for 10 frames while the support leg leans a quarter of the way
-# in, so that the swing passes its lowest point further ahead; the 7-frame
-# strike meets a ball 0.25-0.32 m ahead low on the foot.  Found by a search
-# in the sync-mode server with the robot standing still before the kick
-# (tools/motion-bench/RESULTS.md); the side kicks play it after their step.
-def _standing_kick():
-    return general_kick(0.30, lift=(11.8, -51, 28), windup=(7.3, -89.6, 39.8), strike=(44.1, -42.7, 2.6),
-                        lean=26.8, back=7.5, bend=5.8, windup_lean=0.28, shift_by=5.8,
-                        frames=(1, 5, 10, 7, 3, 7, 6, 2))
-
-
 # The kick as the kicking skills fire it: they stop the walk once the ball
 # reads 0.25-0.42 m ahead, a distance taken in the camera's frame that lies
 # about 0.16 m beyond the ball's ground distance at this range, and the
@@ -297,7 +284,8 @@ def _standing_kick():
 # strike's last frames for a faster swing (tools/motion-bench/RESULTS.md).
 # In play the skill asks for another motion as soon as the ball has gone,
 # so only the frames up to the follow-through are played there; the rest
-# brings a robot that goes on kicking back to READY.
+# brings a robot that goes on kicking back to READY.  The side kicks play it
+# after their step too: there it meets the ball 0.12-0.22 m ahead.
 def _approach_kick():
     return general_kick(0.22, lift=(13.4, -44.2, 32.9), windup=(8.9, -84.8, 41.8), strike=(46.0, -45.1, 3.0),
                         lean=22.2, back=5.5, bend=7.5, windup_lean=0.3, shift_by=7.2, strike_roll=5.5,
@@ -395,7 +383,7 @@ def side_kick_right(start, shift_left, out, over_right, left_in, lift, end_roll,
         (f_down_l, {**tilted("l", 0.5), **rolls(left_in, over_right[1])}, "left foot set down"),
         (f_ready, {n: READY[n] for n in robot.LEG_JOINTS}, "kick-ready posture"),
         (f_wait, {}, "held still"),
-    ] + [(c, t, "kick " + name) for c, t, name in _standing_kick().segments] + [
+    ] + [(c, t, "kick " + name) for c, t, name in _approach_kick().segments] + [
         (f_back, {**{n: start[n] for n in robot.LEG_JOINTS}, **rolls(-end_roll, -end_roll)}, "back onto both feet"),
         (f_still, {}, "stand still"),
     ]

@@ -25,8 +25,8 @@ behind the ball and DY to its left, default 0.30 and 0.05 to the kicking
 foot's side); kicks:... (the same, the kick requested for 4 s, so that it
 kicks again and again, as trials.py's kick kind does); kickact:N[:DX:DY] (a
 kick motion that runs to its end once started, e.g. 39 or 40, ball placed
-the same way); walkkick:N:DX:DY (the same after walking forward at maxSpeed
-0.5 until the ball is DX ahead); fall:RAW (pushed over by RAW for 1.5 s, then g+act:42);
+the same way); walkkick:N:DX:DY[:SPEED] (the same after walking forward at
+maxSpeed SPEED, default 0.5, until the ball is DX ahead); fall:RAW (pushed over by RAW for 1.5 s, then g+act:42);
 getup:MODE/RAW (the same, then g+MODE, e.g. getup:act:13/(lle5 -3)(rle5 -3): the motion
 that follows the get-up); dive:N (motion N, e.g. a dive, for 1.5 s, then g+act:42).
 MOTION_BENCH_HEAD=ahead in the environment is passed on to the program.
@@ -278,10 +278,10 @@ class KickTrial:
     stop command; other kicks: the motion has started and the switch runs
     it to its end), then the standing wait while the ball rolls out."""
 
-    def __init__(self, request, dx, dy, general, window=None, walk=False):
+    def __init__(self, request, dx, dy, general, window=None, walk=None):
         self.request, self.dx, self.dy, self.general = request, dx, dy, general
         self.window = window     # seconds of requesting the kick again and again
-        self.walk = walk         # walk up to the ball first, kick when it is dx ahead
+        self.walk = walk         # maxSpeed of a walk up to the ball first, kick when it is dx ahead
 
     def run(self, b):
         b.train("(ball (pos 0 0 0.042))")
@@ -290,7 +290,7 @@ class KickTrial:
         b.train("(ball (vel 0 0 0))")
         b.run(15)
         if self.walk:
-            b.mode("omni:1:0.5")
+            b.mode("omni:1:%s" % self.walk)
             for _ in range(500):
                 if b.ball_rel()[0] <= self.dx:
                     break
@@ -441,7 +441,8 @@ def trial_of(kind):
     if parts[0] in ("kickact", "walkkick"):
         dx = float(parts[2]) if len(parts) > 2 else 0.25
         dy = float(parts[3]) if len(parts) > 3 else 0.0
-        return KickTrial("act:" + parts[1], dx, dy, general=False, walk=parts[0] == "walkkick")
+        walk = (parts[4] if len(parts) > 4 else "0.5") if parts[0] == "walkkick" else None
+        return KickTrial("act:" + parts[1], dx, dy, general=False, walk=walk)
     if parts[0] == "fall":
         return FallTrial("raw:" + kind[5:])
     if parts[0] == "getup":
