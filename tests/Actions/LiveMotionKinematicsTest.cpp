@@ -315,12 +315,9 @@ bool allStill(const std::string& text)
     return true;
 }
 
-// Every leg joint ends within a degree of where the kick's data began (the
-// side kicks end with the legs rolled a degree, give or take the rounding of
-// their stored speeds).
+// Every leg joint ends within a degree of where the kick's data began.
 void expectLegsBackAt(const Pose& began, const Pose& ended)
 {
-    const double tolerance = 1.0 + 1e-3;
     Pose legsBegan{}, legsEnded{};
     for (int j = JID_LLEG_1; j <= JID_RLEG_6; ++j)
     {
@@ -328,7 +325,7 @@ void expectLegsBackAt(const Pose& began, const Pose& ended)
         legsEnded[j] = ended[j];
     }
     int where = 0;
-    EXPECT_LT(largestDifference(legsBegan, legsEnded, where), tolerance)
+    EXPECT_LT(largestDifference(legsBegan, legsEnded, where), 1.0)
         << "farthest leg joint: " << Types::instance()->effectorName(static_cast<JointID>(where));
 }
 

@@ -330,8 +330,9 @@ SIDE_BALL_ASIDE = (0.10, 0.15)
 # (tools/motion-bench/RESULTS.md).  The feet step straight out: set down
 # further ahead, the kicking foot pushed a ball lying where the skills fire
 # the side kicks, and at a kick-in or corner that push is the kick taken,
-# which makes the strike after it a second touch.
-SIDE_STEP = dict(shift_left=10.4, out=14.1, over_right=(21.0, 2.4), left_in=2.1, lift=17.8, end_roll=1.0,
+# which makes the strike after it a second touch.  `end_roll` stays under a
+# degree: the legs end within a degree of the approach posture.
+SIDE_STEP = dict(shift_left=10.4, out=14.1, over_right=(21.0, 2.4), left_in=2.1, lift=17.8, end_roll=0.99,
                  forward=0.0, frames=(12, 15, 10, 32, 7, 9, 4, 9, 5, 10))
 # The general kick meets a ball this far to the side of the torso's start,
 # give or take SIDE_REACH.
