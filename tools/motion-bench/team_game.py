@@ -80,11 +80,9 @@ def start_tap(listen, agent_port, log):
                              "127.0.0.1:%d" % agent_port, "--log", log, "--quiet"])
 
 
-def team(action, port, logs, build):
-    args = ["bash", os.path.join(ROOT, "scripts", action + "-team.sh"), "--logs", logs]
-    if action == "start":
-        args += ["--port", str(port), "--build", build]
-    subprocess.run(args, check=action == "start", stdout=subprocess.DEVNULL)
+def team(action, logs, *args):
+    subprocess.run(["bash", os.path.join(ROOT, "scripts", action + "-team.sh"), "--logs", logs, *args],
+                   check=action == "start", stdout=subprocess.DEVNULL)
 
 
 def trainer(port, text):
@@ -93,14 +91,16 @@ def trainer(port, text):
     return s
 
 
-def report(log):
-    text = subprocess.run([sys.executable, os.path.join(TOOLS, "tapreport.py"), log], capture_output=True,
+def tapreport(*args):
+    return subprocess.run([sys.executable, os.path.join(TOOLS, "tapreport.py"), *args], capture_output=True,
                           text=True).stdout
+
+
+def report(log):
+    """Writes the text report beside the log and returns the JSON one (the tool gives one or the other)."""
     with open(log.replace(".jsonl", ".txt").replace("tap-", "report-"), "w") as f:
-        f.write(text)
-    out = subprocess.run([sys.executable, os.path.join(TOOLS, "tapreport.py"), "--json", log], capture_output=True,
-                         text=True).stdout
-    return json.loads(out)
+        f.write(tapreport(log))
+    return json.loads(tapreport("--json", log))
 
 
 def tracks(log, sides):
@@ -166,14 +166,14 @@ def main():
     time.sleep(1)
     ports = {"D": a.agent_port + 1, "B": a.agent_port + 2}
     for side in sides:
-        team("start", ports[side], os.path.join(a.out, "logs-" + side), a.build)
+        team("start", os.path.join(a.out, "logs-" + side), "--port", str(ports[side]), "--build", a.build)
         time.sleep(3)
     time.sleep(5)
     link = trainer(a.trainer_port, "(playMode KickOff_Left)")
     time.sleep(a.seconds)
     link.close()
     for side in sides:
-        team("kill", 0, os.path.join(a.out, "logs-" + side), a.build)
+        team("kill", os.path.join(a.out, "logs-" + side))
     for tap in taps:
         tap.send_signal(signal.SIGINT)
         tap.wait(10)
