@@ -12,6 +12,8 @@ namespace {
 constexpr double kHalfLength = FieldLength / 2.0;
 constexpr double kHalfWidth = FieldWidth / 2.0;
 constexpr double kBallSeen = static_cast<double>(9.9f);
+// The open-play waiting points trust the ball from 9.9 in double precision.
+constexpr double kWaitBallSeen = 9.9;
 constexpr double kOppSeen = static_cast<double>(9.9f);
 constexpr double kOwnSeen = static_cast<double>(9.9f);
 constexpr double kOppNearMeSeen = 9.7;
@@ -244,7 +246,7 @@ salt::Vector3f Tactic::getForwardStrategyPos()
 
 salt::Vector3f Tactic::getForwardWaitPos()
 {
-    const salt::Vector3f b = mWaitBall.hold(WM->getBallPos(), isFresh(BALL, kBallSeen));
+    const salt::Vector3f b = mWaitBall.hold(WM->getBallPos(), isFresh(BALL, kWaitBallSeen));
     salt::Vector3f w[4];
     if (b.x() > -5.0)
     {

@@ -369,6 +369,26 @@ TEST_F(DefensiveWaitTest, DefenderLeftOutKeepsItsPosition)
     }
 }
 
+// 9.89999998 is below 9.9 but not below 9.9 in single precision (9.899999618...).
+TEST_F(DefensiveWaitTest, BallJustBelowNinePointNineHeldOnlyByTheOpenPlayWaitPoints)
+{
+    const double justBelow = 9.89999998;
+    const std::vector<Point> spots = {{0, 0}, {2, -2}, {2, 2}, {5, -2}, {5, 2}};
+    forwardsBeside(kFive, spots, SkillScene().unum(8).ball(0, 0));
+    EXPECT_TRUE(near(tactic().getForwardWaitPos(), spots[1]));
+    forwardsBeside(kFive, spots, SkillScene().unum(8).ball(1, 0));
+    SkillScene::setGlobalConfidence(BALL, justBelow);
+    ASSERT_LT(wm().getGlobalConfidence(BALL), 9.9);
+    ASSERT_GT(wm().getGlobalConfidence(BALL), static_cast<double>(9.9f));
+    EXPECT_TRUE(near(tactic().getForwardWaitPos(), spots[1])) << "ball (1, 0) taken";
+
+    // Ball (0, 0.5): D1 (-1, 0); ball (1, 0.5): D1 (0, 0), the point nearest to me.
+    EXPECT_TRUE(near(waitPointNear({0, 0.5f}, {-0.95f, 0.05f}), {-1, 0}));
+    SkillScene().ball(1, 0.5f).unum(5).me(-0.95f, 0.05f, 0).apply();
+    SkillScene::setGlobalConfidence(BALL, justBelow);
+    EXPECT_TRUE(near(tactic().getDefensiveWaitPos(TEAMMATE_9), {0, 0})) << "ball (1, 0.5) not taken";
+}
+
 // Forward 9 at (0, 0) facing the opponent goal, the ball just ahead of me.
 class KickGoalTest : public FormationTest
 {
