@@ -217,6 +217,8 @@ std::string ActionSwitchMechanism::moveJoint(JointID jid, double vel) const
 std::string ActionSwitchMechanism::moveJointTo(JointID jid, double expectedAngle, double maxDeltaAngle,
                                                Kpid pid) const
 {
-    return moveJoint(jid, JointCommand::speedTo(*WorldModel::instance(), jid, expectedAngle, maxDeltaAngle, pid,
-                                                "ActionSwitchMechanism::moveJointTo Error"));
+    std::string out;
+    JointCommand::appendMoveJointTo(out, *WorldModel::instance(), jid, expectedAngle, maxDeltaAngle, pid,
+                                    JointCommand::MoveToOwner::ActionSwitch);
+    return out;
 }
