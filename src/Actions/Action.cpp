@@ -118,9 +118,8 @@ std::string Action::moveJointTo(JointID jid, double expectedAngle, double maxDel
 void Action::appendMoveJointTo(std::string& out, JointID jid, double expectedAngle, double maxDeltaAngle,
                                const Kpid& pid) const
 {
-    JointCommand::appendMoveJoint(out, jid,
-                                  JointCommand::speedTo(*WM, jid, expectedAngle, maxDeltaAngle, pid,
-                                                        "Action::moveJointTo Error"));
+    JointCommand::appendMoveJointTo(out, *WM, jid, expectedAngle, maxDeltaAngle, pid,
+                                    JointCommand::MoveToOwner::Motion);
 }
 
 std::string Action::fix() const

@@ -20,7 +20,7 @@
 #include "Actions/WalkOmni.h"
 #include "WorldModel/WorldModel.h"
 
-ActionSwitchMechanism::ActionSwitchMechanism() : mUsesSingletons(true)
+ActionSwitchMechanism::ActionSwitchMechanism()
 {
     setupConcreteActMap();
 }
@@ -65,7 +65,7 @@ void ActionSwitchMechanism::enterGaits()
     enter<SlowTurnR>(SLOW_TURN_R);
     enter<LargeTurnL>(LARGE_TURN_L);
     enter<LargeTurnR>(LARGE_TURN_R);
-    WalkOmni::instance();
+    concreteAct[WALK_OMNI] = WalkOmni::instance();
     enter<WalkForward>(WALK_FORWARD);
     enter<WalkFast>(WALK_FAST);
     enter<MiniWalkForward>(MINI_WALK_FORWARD);
@@ -84,7 +84,7 @@ void ActionSwitchMechanism::enterGaits()
 
 void ActionSwitchMechanism::enterKicks()
 {
-    Kick::instance();
+    concreteAct[KICK] = Kick::instance();
     enter<KickLeft45>(KICKLEFT45);
     enter<KickRight45>(KICKRIGHT45);
     enter<KickLeft90>(KICKLEFT90);
@@ -103,8 +103,6 @@ void ActionSwitchMechanism::enter(ActionType type)
 Action* ActionSwitchMechanism::motionOf(ActionType type) const
 {
     if (type <= UNKNOWN || type >= ACTION_MAX) return nullptr;
-    if (mUsesSingletons && type == WALK_OMNI) return WalkOmni::instance();
-    if (mUsesSingletons && type == KICK) return Kick::instance();
     return concreteAct[type];
 }
 
@@ -217,6 +215,8 @@ std::string ActionSwitchMechanism::moveJoint(JointID jid, double vel) const
 std::string ActionSwitchMechanism::moveJointTo(JointID jid, double expectedAngle, double maxDeltaAngle,
                                                Kpid pid) const
 {
-    return moveJoint(jid, JointCommand::speedTo(*WorldModel::instance(), jid, expectedAngle, maxDeltaAngle, pid,
-                                                "ActionSwitchMechanism::moveJointTo Error"));
+    std::string out;
+    JointCommand::appendMoveJointTo(out, *WorldModel::instance(), jid, expectedAngle, maxDeltaAngle, pid,
+                                    JointCommand::MoveToOwner::ActionSwitch);
+    return out;
 }

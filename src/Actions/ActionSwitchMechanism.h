@@ -22,7 +22,8 @@ public:
     // The motion of each action type; nullptr where there is none.
     typedef std::array<Action*, ACTION_MAX> MotionTable;
 
-    // Creates every motion (reading their files under ./Acts/), in table order.
+    // Creates every motion (reading their files under ./Acts/), in table
+    // order; WALK_OMNI and KICK are the walk and kick singletons.
     ActionSwitchMechanism();
     // Runs the given motions (not owned) instead of creating its own.
     explicit ActionSwitchMechanism(const MotionTable& motions);
@@ -67,9 +68,8 @@ private:
     ActionType curAct = UNKNOWN;
     std::string phase = "start";
     MotionTable concreteAct{};
+    // Every motion of the table but the two singletons.
     std::vector<std::unique_ptr<Action>> mOwned;
-    // WALK_OMNI and KICK are the walk and kick singletons.
-    bool mUsesSingletons = false;
 };
 
 #endif

@@ -95,8 +95,10 @@ std::string HeadAction::moveJoint(JointID jid, double vel) const
 
 std::string HeadAction::moveJointTo(JointID jid, double expectedAngle, double maxDeltaAngle, Kpid pid) const
 {
-    return moveJoint(jid, JointCommand::speedTo(*WorldModel::instance(), jid, expectedAngle, maxDeltaAngle, pid,
-                                                "HeadAction::moveJointTo Error"));
+    std::string out;
+    JointCommand::appendMoveJointTo(out, *WorldModel::instance(), jid, expectedAngle, maxDeltaAngle, pid,
+                                    JointCommand::MoveToOwner::HeadControl);
+    return out;
 }
 
 double HeadAction::panAngle()

@@ -43,17 +43,38 @@ void appendApproach(std::string& out, const WorldModel& wm, JointID jid, double 
     out += ") ";
 }
 
+namespace {
+
+const char* errorText(MoveToOwner owner)
+{
+    switch (owner)
+    {
+    case MoveToOwner::ActionSwitch: return "ActionSwitchMechanism::moveJointTo Error";
+    case MoveToOwner::HeadControl: return "HeadAction::moveJointTo Error";
+    case MoveToOwner::Motion: break;
+    }
+    return "Action::moveJointTo Error";
+}
+
 double speedTo(const WorldModel& wm, JointID jid, double expectedAngle, double maxDeltaAngle, const Kpid& pid,
-               const char* errorText)
+               MoveToOwner owner)
 {
     if (maxDeltaAngle < 0)
     {
-        std::cout << errorText;
+        std::cout << errorText(owner);
         return 0.0;
     }
     double d = expectedAngle - wm.getJointAngle(jid);
     if (std::fabs(d) > maxDeltaAngle) d = salt::gSign(d) * maxDeltaAngle;
     return salt::gDegToRad(d) / 0.02 * pid.Kp;
+}
+
+} // namespace
+
+void appendMoveJointTo(std::string& out, const WorldModel& wm, JointID jid, double expectedAngle,
+                       double maxDeltaAngle, const Kpid& pid, MoveToOwner owner)
+{
+    appendMoveJoint(out, jid, speedTo(wm, jid, expectedAngle, maxDeltaAngle, pid, owner));
 }
 
 } // namespace JointCommand

@@ -25,11 +25,20 @@ void appendMoveJoint(std::string& out, JointID jid, double vel);
 // remaining gap that falls on one of the cycles left.
 void appendApproach(std::string& out, const WorldModel& wm, JointID jid, double target, int cyclesLeft);
 
-// The speed that drives jid toward expectedAngle (degrees), at most
-// maxDeltaAngle degrees' worth per 0.02 s cycle, scaled by pid.Kp. A negative
-// maxDeltaAngle prints errorText (no line end) on standard output and gives 0.
-double speedTo(const WorldModel& wm, JointID jid, double expectedAngle, double maxDeltaAngle, const Kpid& pid,
-               const char* errorText);
+// Whose moveJointTo it is: each prints its own error text.
+enum class MoveToOwner
+{
+    Motion,       // the motions and their kick postures
+    ActionSwitch, // the action switch's initial posture
+    HeadControl,  // the head joints
+};
+
+// Appends the command that drives jid toward expectedAngle (degrees) at the
+// speed that closes the gap in one 0.02 s cycle, the gap limited to
+// maxDeltaAngle degrees, scaled by pid.Kp. A negative maxDeltaAngle prints the
+// owner's error text (no line end) on standard output and commands speed 0.
+void appendMoveJointTo(std::string& out, const WorldModel& wm, JointID jid, double expectedAngle,
+                       double maxDeltaAngle, const Kpid& pid, MoveToOwner owner);
 
 } // namespace JointCommand
 

@@ -11,11 +11,8 @@ KickPosture::KickPosture(std::vector<PostureJoint> joints, double kp) : mJoints(
 void KickPosture::appendCommand(std::string& out, const WorldModel& wm) const
 {
     for (const PostureJoint& joint : mJoints)
-    {
-        const double speed =
-            JointCommand::speedTo(wm, joint.jid, joint.target, joint.maxStep, mGains, "Action::moveJointTo Error");
-        JointCommand::appendMoveJoint(out, joint.jid, speed);
-    }
+        JointCommand::appendMoveJointTo(out, wm, joint.jid, joint.target, joint.maxStep, mGains,
+                                        JointCommand::MoveToOwner::Motion);
 }
 
 bool KickPosture::isReached(const WorldModel& wm) const

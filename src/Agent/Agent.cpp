@@ -29,6 +29,7 @@ Agent::Agent()
     LZ = Localization::instance();
     PS = std::make_unique<Parser>();
     POS = Position::instance();
+    LZ->setStartPos(POS->getHomePos());
     ConstructAgent();
 }
 

@@ -100,8 +100,8 @@ private:
     std::string walkTo(salt::Vector3f point);
     std::string act(ActionType type);
 
-    void refreshDribble(salt::Vector3f targetPos);
-    DribbleView dribbleView(salt::Vector3f targetPos);
+    void refreshDribble(salt::Vector3f targetPos, bool firstCall);
+    DribbleView dribbleView(salt::Vector3f targetPos, bool firstCall);
     std::string wideBallMode(const DribbleView& v);
     std::string dribblePhase(const DribbleView& v);
     std::string dribbleLineUp(const DribbleView& v);

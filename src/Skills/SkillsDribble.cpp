@@ -28,7 +28,7 @@ double boundWidth(double ballX)
 
 } // namespace
 
-// Per-call values of fastDribbleToPoint.
+// Per-call values of fastDribbleToPoint, taken once at the top of the call.
 struct Skills::DribbleView
 {
     salt::Vector3f myPos;
@@ -39,14 +39,20 @@ struct Skills::DribbleView
     salt::Vector3f nearBallPos;
     double distanceToPreBall;
     double distanceToNearBall;
+    // Positive while the ball lies toward the opponent goal from the robot.
+    double ballAheadX;
+    // The attacking zone, or a ball wide of the goal.
+    bool inZone;
 };
 
 std::string Skills::fastDribbleToPoint(salt::Vector3f targetPos)
 {
-    refreshDribble(targetPos);
-    const DribbleView v = dribbleView(targetPos);
     DribbleState& s = mDribble;
+    // The first call takes every remembered value, whatever the confidences.
+    const bool firstCall = !s.primed;
     s.primed = true;
+    refreshDribble(targetPos, firstCall);
+    const DribbleView v = dribbleView(targetPos, firstCall);
     const bool lined = std::fabs(v.ballPos.y()) < 1.0;
     if (v.ballPos.x() > 14.0 && lined) { s.inDoorMidRelAngle = 40; s.outDoorMidRelAngle = 60; }
     else if (v.ballPos.x() > 13.0 && lined) { s.inDoorMidRelAngle = 35; s.outDoorMidRelAngle = 40; }
@@ -56,25 +62,25 @@ std::string Skills::fastDribbleToPoint(salt::Vector3f targetPos)
 }
 
 // Continuity and the seen values; the first call takes them all.
-void Skills::refreshDribble(salt::Vector3f targetPos)
+void Skills::refreshDribble(salt::Vector3f targetPos, bool firstCall)
 {
     DribbleState& s = mDribble;
     const int c = WM->getCurrentCycle();
-    if (!s.primed) s.oldCycle = c;
+    if (firstCall) s.oldCycle = c;
     if (std::abs(s.oldCycle - c) > kMaxCycleGap) s.drriblePhase = 4;
     s.oldCycle = c;
-    if (!s.primed || WM->getLocalConfidence(BALL) == 10.0)
+    if (firstCall || WM->getLocalConfidence(BALL) == 10.0)
     {
         s.angBall = WM->getBodyRelAngle(BALL);
         s.ballRelPos = WM->getBodyRelPos(BALL);
     }
-    if (!s.primed || WM->getGlobalConfidence() == 10.0) s.targetRelAngle = WM->getBodyRelAngle(targetPos);
+    if (firstCall || WM->getGlobalConfidence() == 10.0) s.targetRelAngle = WM->getBodyRelAngle(targetPos);
 }
 
 // The pre-ball point behind the ball on the target line (on the touch-line
 // side for a wide ball near the goal line), pulled 0.2 m toward the robot,
 // and the near-ball point beside the ball.
-Skills::DribbleView Skills::dribbleView(salt::Vector3f targetPos)
+Skills::DribbleView Skills::dribbleView(salt::Vector3f targetPos, bool firstCall)
 {
     DribbleView v;
     v.myPos = WM->getMyPos();
@@ -94,12 +100,14 @@ Skills::DribbleView Skills::dribbleView(salt::Vector3f targetPos)
     else if (15.0 - v.ballPos.x() < 1.0)
         v.preBallPos = v.ballPos + salt::Vector3f(-0.3f, 0.0f, 0.0f);
     v.preBallPos += planarUnit(v.myPos - v.preBallPos, kNoPull) * 0.2f;
-    if (!mDribble.primed || WM->getGlobalConfidence() >= kPreBallGate)
+    if (firstCall || WM->getGlobalConfidence() >= kPreBallGate)
         mDribble.preBallBodyRelPos = WM->getBodyRelPos(v.preBallPos);
     v.distanceToPreBall = calculateDist(v.myPos, v.preBallPos, true);
     const float side = v.myPos.y() > v.ballPos.y() ? 0.6f : -0.6f;
     v.nearBallPos = v.ballPos + salt::Vector3f(-0.8f, side, 0.0f);
     v.distanceToNearBall = calculateDist(v.myPos, v.nearBallPos, true);
+    v.ballAheadX = v.ballPos.x() - v.myPos.x();
+    v.inZone = v.myPos.x() > disToBoundL || std::fabs(v.ballPos.y()) > v.disToBoundW;
     return v;
 }
 
@@ -132,10 +140,9 @@ std::string Skills::wideBallMode(const DribbleView& v)
 std::string Skills::dribblePhase(const DribbleView& v)
 {
     DribbleState& s = mDribble;
-    const double a = v.ballPos.x() - v.myPos.x();
     if (s.drriblePhase == 1)
     {
-        if (v.distanceToPreBall < 0.15 || a > 0.01 || v.distanceToNearBall < 0.2)
+        if (v.distanceToPreBall < 0.15 || v.ballAheadX > 0.01 || v.distanceToNearBall < 0.2)
         {
             s.drriblePhase = 4;
             return walkToBall();
@@ -144,8 +151,8 @@ std::string Skills::dribblePhase(const DribbleView& v)
     }
     if (s.drriblePhase == 2)
     {
-        if (v.distanceToPreBall < 0.18 && a > 0.05) s.drriblePhase = 3;
-        else if (-a > 0.1) s.drriblePhase = 1;
+        if (v.distanceToPreBall < 0.18 && v.ballAheadX > 0.05) s.drriblePhase = 3;
+        else if (-v.ballAheadX > 0.1) s.drriblePhase = 1;
         return walkTo(v.preBallPos);
     }
     if (s.drriblePhase == 3) return dribbleLineUp(v);
@@ -156,19 +163,17 @@ std::string Skills::dribblePhase(const DribbleView& v)
 std::string Skills::dribbleLineUp(const DribbleView& v)
 {
     DribbleState& s = mDribble;
-    const double a = v.ballPos.x() - v.myPos.x();
-    const bool zone = v.myPos.x() > disToBoundL || std::fabs(v.ballPos.y()) > v.disToBoundW;
-    if (v.distanceToPreBall > 0.4 || -a > 0.1)
+    if (v.distanceToPreBall > 0.4 || -v.ballAheadX > 0.1)
     {
         s.drriblePhase = 2;
         return walkTo(v.preBallPos);
     }
-    if (zone && std::fabs(s.targetRelAngle) > s.inDoorMidRelAngle)
+    if (v.inZone && std::fabs(s.targetRelAngle) > s.inDoorMidRelAngle)
     {
         if (s.targetRelAngle > 0) return fastTurnLeft(HEAD_FOCUS_ON_OBJECT, BALL);
         return fastTurnRight(HEAD_FOCUS_ON_OBJECT, BALL);
     }
-    if (!zone && (std::fabs(s.angBall) > 35 || s.turnToBall))
+    if (!v.inZone && (std::fabs(s.angBall) > 35 || s.turnToBall))
     {
         s.turnToBall = true;
         if (std::fabs(s.angBall) <= 20)
@@ -188,9 +193,8 @@ std::string Skills::dribbleLineUp(const DribbleView& v)
 std::string Skills::dribblePush(const DribbleView& v)
 {
     DribbleState& s = mDribble;
-    const double a = v.ballPos.x() - v.myPos.x();
-    const bool zone = v.myPos.x() > disToBoundL || std::fabs(v.ballPos.y()) > v.disToBoundW;
-    if ((zone && std::fabs(s.targetRelAngle) > s.outDoorMidRelAngle) || std::fabs(v.myAngle) > 85 || -a > 0.1)
+    if ((v.inZone && std::fabs(s.targetRelAngle) > s.outDoorMidRelAngle) || std::fabs(v.myAngle) > 85 ||
+        -v.ballAheadX > 0.1)
     {
         s.drriblePhase = 2;
         return walkTo(v.preBallPos);

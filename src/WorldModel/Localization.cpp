@@ -5,7 +5,6 @@
 #include "Math/MyMath.h"
 #include "salt/gmath.h"
 #include "salt/matrix.h"
-#include "WorldModel/Position.h"
 #include "WorldModel/WorldModel.h"
 
 using namespace salt;
@@ -33,8 +32,12 @@ bool hasNaN(const Vector3f& v)
 
 Localization::Localization()
 {
-    const Vector3f home = Position::instance()->getHomePos();
-    mMyPos = Vector3f(home.x(), home.y(), static_cast<float>(kStandingZ));
+    setStartPos(Vector3f());
+}
+
+void Localization::setStartPos(const Vector3f& start)
+{
+    mMyPos = Vector3f(start.x(), start.y(), static_cast<float>(kStandingZ));
     myGlobalPos = mMyPos;
 }
 

@@ -12,9 +12,12 @@
 class Localization : public Singleton<Localization>
 {
 public:
-    // Before the first fix the own position is the home position at the
-    // standing torso height, the heading 0 and the last fix time -1000.
+    // Before the first fix the own position is the start position at the
+    // standing torso height (the origin until setStartPos), the heading 0 and
+    // the last fix time -1000.
     Localization();
+    // The own position until the first fix; the agent gives the home position.
+    void setStartPos(const salt::Vector3f& start);
 
     void localize();
     // Torso height from the leg of the sole that pushes nearly straight up;

@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Actions/Action.h"
+#include "Actions/ActionSwitchMechanism.h"
+#include "Actions/HeadAction.h"
 #include "Actions/JointCommand.h"
+#include "Actions/KickPosture.h"
 #include "WorldModel/WorldModel.h"
 
 namespace {
@@ -92,6 +96,48 @@ TEST_F(JointCommandTest, NegativeStepPrintsTheErrorWithoutLineEndAndHoldsTheJoin
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Action::moveJointTo Error");
     EXPECT_EQ(text, "(he1 0)");
 }
+
+struct OwnerCase
+{
+    const char* name;
+    std::function<std::string()> moveToWithNegativeStep;
+    const char* error;
+};
+
+std::ostream& operator<<(std::ostream& os, const OwnerCase& c) { return os << c.name; }
+
+class MoveToOwners : public JointCommandTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+// Every user of the shared builder prints the error text of its own kind.
+TEST_P(MoveToOwners, NegativeStepPrintsTheOwnersErrorWithoutLineEnd)
+{
+    testing::internal::CaptureStdout();
+    const std::string text = GetParam().moveToWithNegativeStep();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), GetParam().error);
+    EXPECT_EQ(text, "(he1 0)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, MoveToOwners, ::testing::Values(
+    OwnerCase{"Motion",
+              [] { return HelperAction().moveJointTo(JID_HEAD_1, 30.0, -1.0, Kpid(0.6)); },
+              "Action::moveJointTo Error"},
+    OwnerCase{"KickPosture",
+              [] {
+                  std::string out;
+                  KickPosture({{JID_HEAD_1, 30.0, -1.0, 1.0}}, 0.6).appendCommand(out, *WorldModel::instance());
+                  return out;
+              },
+              "Action::moveJointTo Error"},
+    OwnerCase{"ActionSwitch",
+              [] {
+                  const ActionSwitchMechanism::MotionTable none{};
+                  return ActionSwitchMechanism(none).moveJointTo(JID_HEAD_1, 30.0, -1.0, Kpid(0.6));
+              },
+              "ActionSwitchMechanism::moveJointTo Error"},
+    OwnerCase{"HeadControl",
+              [] { return HeadAction().moveJointTo(JID_HEAD_1, 30.0, -1.0, Kpid(0.6)); },
+              "HeadAction::moveJointTo Error"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JointCommandTest, NonFiniteSpeedIsSentAsZeroWithOneErrorLine)
 {

@@ -311,4 +311,34 @@ TEST_F(DribbleTest, RefreshGates)
     }
 }
 
+// The first call takes every remembered value, whatever the confidences;
+// the second one keeps them below the gates.
+TEST_F(DribbleTest, FirstCallTakesEveryRememberedValue)
+{
+    SkillScene().cycle(7).me(-2, 0, 20).ball(0, 0.4f).apply();
+    WorldModel& wm = *WorldModel::instance();
+    SkillScene::setLocalConfidence(BALL, 9.0);
+    SkillScene::setGlobalConfidence(wm.getMyObject(), 9.0);
+    Skills::instance()->fastDribbleToPoint(kGoal);
+    const DribbleState first = state();
+    EXPECT_TRUE(first.primed);
+    EXPECT_EQ(first.oldCycle, wm.getCurrentCycle());
+    EXPECT_EQ(first.drriblePhase, 4);
+    EXPECT_EQ(first.angBall, wm.getBodyRelAngle(BALL));
+    EXPECT_EQ(first.ballRelPos, wm.getBodyRelPos(BALL));
+    EXPECT_EQ(first.targetRelAngle, wm.getBodyRelAngle(kGoal));
+    EXPECT_GT(first.preBallBodyRelPos.x(), 1.0f);
+    EXPECT_NE(first.preBallBodyRelPos.y(), 0.0f);
+
+    wm.updateCurrentCycle();
+    SkillScene().me(-1, 1, -30).ball(1, -1).apply();
+    SkillScene::setLocalConfidence(BALL, 9.0);
+    SkillScene::setGlobalConfidence(wm.getMyObject(), 9.0);
+    Skills::instance()->fastDribbleToPoint(kGoal);
+    EXPECT_EQ(state().angBall, first.angBall);
+    EXPECT_EQ(state().ballRelPos, first.ballRelPos);
+    EXPECT_EQ(state().targetRelAngle, first.targetRelAngle);
+    EXPECT_EQ(state().preBallBodyRelPos, first.preBallBodyRelPos);
+}
+
 }  // namespace

@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Actions/ActionSwitchMechanism.h"
+#include "Actions/Kick.h"
+#include "Actions/WalkOmni.h"
+#include "Agent/Agent.h"
+#include "Agent/Connection.h"
+#include "Math/Kinematics.h"
 #include "salt/gmath.h"
+#include "Skills/Skills.h"
+#include "Tactic/Tactic.h"
 #include "WorldModel/Localization.h"
 #include "WorldModel/Position.h"
 #include "WorldModel/WorldModel.h"
@@ -298,9 +306,40 @@ TEST_F(LocalizationTest, OppositeEndPairRenewsTimeAndHeadingOnly)
     EXPECT_EQ(Localization::instance()->getLastLocalize(), 10.04);
 }
 
+// The agent built in this process (its scene command goes nowhere); the
+// singletons that building it creates are removed again at the end.
+class BuiltAgent
+{
+public:
+    BuiltAgent()
+    {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        Agent::instance();
+        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+    }
+    ~BuiltAgent()
+    {
+        Agent::deleteT();
+        Tactic::deleteT();
+        Skills::deleteT();
+        ActionSwitchMechanism::deleteT();
+        Kick::deleteT();
+        WalkOmni::deleteT();
+        Kinematics::deleteT();
+        Connection::deleteT();
+    }
+    BuiltAgent(const BuiltAgent&) = delete;
+    BuiltAgent& operator=(const BuiltAgent&) = delete;
+};
+
+// The agent starts localisation at the home position of its uniform number.
 TEST_F(LocalizationTest, FirstFixWithoutSameEndPairIsTheHomePosition)
 {
     const Pose pose{-7.5f, 0.0f, 0.0};
+    standAt(pose, 1.0, 6);
+    const BuiltAgent agent;
     localizeAt(pose, 1.0, {FLAG_1L, GOAL_1R}, 6);
     const WorldModel& wm = *WorldModel::instance();
     EXPECT_EQ(wm.getMyPos(), salt::Vector3f(-7.5f, 0.0f, 0.55f));

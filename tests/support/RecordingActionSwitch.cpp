@@ -48,7 +48,7 @@ void fixRunning(ActionType type)
 
 } // namespace SwitchRecord
 
-ActionSwitchMechanism::ActionSwitchMechanism() : mUsesSingletons(true)
+ActionSwitchMechanism::ActionSwitchMechanism()
 {
     gLiveCurAct = &curAct;
     if (gFixed) curAct = gFixedAct;
