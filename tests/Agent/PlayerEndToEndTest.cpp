@@ -1,6 +1,9 @@
 // The three programs run as real processes against a scripted server on
 // 127.0.0.1: start-up order, framing, the end of a session and exit statuses.
+#include <arpa/inet.h>
+
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -89,13 +92,45 @@ TEST_F(ConnectedPlayer, ServerClosingMidPayloadEndsWithoutThinking)
     expectCleanEnd();
 }
 
-TEST_F(ConnectedPlayer, OverlongLengthAbortsWithStatusOne)
+// Lengths around the longest message the player reads. The longest first
+// message is answered with the init; a longer length word comes alone, with
+// no payload ever following, and must end the player by itself.
+struct FirstLength
 {
+    const char* name;
+    std::uint32_t length;
+    bool accepted;
+};
+
+void PrintTo(const FirstLength& c, std::ostream* os) { *os << c.name << " " << c.length; }
+
+class PlayerFirstLength : public ConnectedPlayer, public ::testing::WithParamInterface<FirstLength> {};
+
+TEST_P(PlayerFirstLength, LongestIsReadLongerEndsWithStatusOneAtOnce)
+{
+    const FirstLength& c = GetParam();
     start();
-    server.sendRaw(std::string("\0\x20\0\0", 4)); // 2 MiB announced
-    EXPECT_EQ(player->wait(), 1);
+    if (c.accepted)
+    {
+        std::string padded = kFirstPerception;
+        padded.resize(c.length, ' ');
+        server.sendFrame(padded);
+        EXPECT_EQ(server.readFrame(), "(init (unum 7)(teamname Kestro3D))");
+        server.closeClient();
+        expectCleanEnd();
+        return;
+    }
+    const std::uint32_t word = htonl(c.length);
+    server.sendRaw(std::string(reinterpret_cast<const char*>(&word), sizeof word));
+    EXPECT_EQ(player->wait(2s), 1);
     EXPECT_NE(player->err().find("too long message; aborting"), std::string::npos) << player->err();
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayerFirstLength, ::testing::Values(
+    FirstLength{"Longest", 16380, true},
+    FirstLength{"OneByteOver", 16381, false},
+    FirstLength{"TwoMiB", 2u << 20, false}),
+    [](const ::testing::TestParamInfo<FirstLength>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectedPlayer, EveryProgramStartsTheSameWay)
 {
