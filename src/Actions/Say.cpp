@@ -181,15 +181,13 @@ void Say::getSayMsgDecoded()
     const Object sender = static_cast<Object>(BALL + unum);
     if (unum < 1 || unum > 11 || sender == wm.getMyObject()) return;
     const int form = codes[2];
-    if (form != kPositionForm && form != kBallForm)
-    {
-        std::cout << "Say::getSayDecoded Error\n";
-        return;
-    }
-    if (msg.size() < (form == kPositionForm ? kPositionFormLength : kBallFormLength)) return;
+    const bool knownForm = form == kPositionForm || form == kBallForm;
+    if (knownForm && msg.size() < (form == kPositionForm ? kPositionFormLength : kBallFormLength)) return;
+    // The fall flag is taken whatever the form, an unknown one included.
     wm.setIsObjectFallDown(sender, msg[0] == kFallenFlag);
     if (form == kPositionForm) applyPositionForm(codes, sender);
-    else applyBallForm(codes, sender);
+    else if (form == kBallForm) applyBallForm(codes, sender);
+    else std::cout << "Say::getSayDecoded Error\n";
 }
 
 void Say::applyPositionForm(const int codes[kPositionFormLength], Object sender)
