@@ -48,6 +48,7 @@ Object Say::speakerAt(double serverTime)
 std::string Say::mergeSayMsg()
 {
     const WorldModel& wm = *WorldModel::instance();
+    // Not our turn: no say at all, as rcssserver3d 0.7.3 logs "said message expected" for every empty "(say )".
     if (speakerAt(wm.getServerTime()) != wm.getMyObject()) return "";
     return "(say " + getSayMsgEncoded() + ")";
 }
