@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -164,6 +165,34 @@ TEST_F(ConnectedPlayer, RecordedSessionBeamsToTheHomePlace)
     const std::optional<std::string> firstCommand = server.readFrame();
     ASSERT_TRUE(firstCommand.has_value());
     EXPECT_TRUE(startsWith(*firstCommand, "(beam -14.5 -0.3 0)")) << *firstCommand;
+    server.closeClient();
+    expectCleanEnd();
+}
+
+// Before kick-off the player keeps silent for the first half second of server
+// time counted from the message after the init: the 25 cycles at 1.00 to
+// 1.48 s send nothing, the cycle at 1.50 s beams and the one at 1.52 s
+// answers too (the posture, the robot being in it already). The times are
+// exact as floats at the boundary (1.5 - 1 is 0.5).
+TEST_F(ConnectedPlayer, FirstBeamComesAfterTwentyFiveSilentCycles)
+{
+    start("rovan", 7);
+    const auto message = [](double now) {
+        char time[32];
+        std::snprintf(time, sizeof time, "(time (now %.2f))", now);
+        return std::string(time) + "(GS (sl 0) (sr 0) (t 0.00) (pm BeforeKickOff))";
+    };
+    server.sendFrame(message(0.98));
+    ASSERT_EQ(server.readFrame(), "(init (unum 7)(teamname Kestro3D))");
+    std::string silent;
+    for (int cycle = 0; cycle < 25; ++cycle) silent += ScriptedServer::frame(message(1.0 + 0.02 * cycle));
+    server.sendRaw(silent);
+    EXPECT_TRUE(server.silentFor(300ms)) << "a command within the first 25 cycles";
+    server.sendRaw(ScriptedServer::frame(message(1.50)) + ScriptedServer::frame(message(1.52)));
+    const std::string first = server.readFrame().value_or("");
+    EXPECT_TRUE(startsWith(first, "(beam -0.6 0.1 0)")) << first.substr(0, 80);
+    EXPECT_FALSE(server.readFrame().value_or("").empty()) << "no command for the cycle at 1.52";
+    EXPECT_TRUE(server.silentFor(300ms)) << "more commands than cycles";
     server.closeClient();
     expectCleanEnd();
 }
