@@ -8,7 +8,7 @@
 
 // Stands the robot up from its back: 36 cycles toward a fixed starting
 // posture, then one stored command line per cycle from "GetUpBack.txt"
-// (the lines that begin with '('), then "" and back to the start.
+// (the sound lines that begin with '('), then "" and back to the start.
 class GetUpBack : public Action
 {
 public:

@@ -1,7 +1,8 @@
 #include "Actions/KeyFrameFile.h"
 
-#include <fstream>
 #include <locale>
+
+#include "Actions/MotionFileStream.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr double kNotDriven = -1000.0;
 std::string KeyFrameFile::read(const std::string& path, Action::KeyFrameTable& table)
 {
     table.clear();
-    std::ifstream in(path);
-    if (!in) return "cannot be read";
+    MotionFileStream in(path);
+    if (!in.fault().empty()) return in.fault();
     in.imbue(std::locale::classic());
     int rows = 0;
     std::size_t frames = 0;

@@ -19,8 +19,9 @@ public:
     static constexpr int kMaxFrames = 3000;
 
     // Fills table with 24 rows of one value per frame. Returns "" for a sound
-    // file, else the first fault found: a missing or malformed file leaves
-    // table empty; a joint row with a number outside 1..22 is skipped.
+    // file, else the first fault found: a missing, non-regular or malformed
+    // file leaves table empty; a joint row with a number outside 1..22 is
+    // skipped.
     static std::string read(const std::string& path, Action::KeyFrameTable& table);
 
 private:

@@ -7,12 +7,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace MotionFiles {
 
 // Prints "motion file <path> <fault>" on standard error; nothing for "".
 void report(const std::string& path, const std::string& fault);
+// One such line per fault.
+void report(const std::string& path, const std::vector<std::string>& faults);
 
 // Exactly count numbers: the file's whitespace-separated numbers in order,
 // up to the first token that is not a finite decimal number; whatever is
@@ -24,14 +27,22 @@ std::string readNumbers(const std::string& path, std::size_t count, std::vector<
 // file; missing ones read as "0".
 std::string readNumberTokens(const std::string& path, std::size_t count, std::vector<std::string>& tokens);
 
-// The lines that begin with '(', in file order, without their line break
-// (a trailing carriage return is dropped too). Reading stops at the first
-// line longer than maxLength characters and after maxLines stored lines.
-std::string readCommandLines(const std::string& path, std::size_t maxLines, std::size_t maxLength,
-                             std::vector<std::string>& lines);
+// The sound command lines among the lines that begin with '(', in file order,
+// without their line break (a trailing carriage return is dropped too). A
+// sound line is a run of "(effector number)" items: a known effector name, a
+// finite number, blanks allowed between the parts. Each other line that
+// begins with '(' is skipped and named in the faults. Reading stops at the
+// first line longer than maxLength characters and after maxLines stored
+// lines. A file that leaves no line stored is named like a missing one.
+// Returns the faults in file order; none for a sound file.
+std::vector<std::string> readCommandLines(const std::string& path, std::size_t maxLines, std::size_t maxLength,
+                                          std::vector<std::string>& lines);
+
+// "" when line is a sound command line, else what is wrong with it.
+std::string commandLineFault(std::string_view line);
 
 // True when token is a whole finite decimal number ("1", "-0.000", "+2.5e-3").
-bool isNumberToken(const std::string& token, double* value = nullptr);
+bool isNumberToken(std::string_view token, double* value = nullptr);
 
 } // namespace MotionFiles
 

@@ -1,10 +1,10 @@
 #include "Actions/PeriodicFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <locale>
 #include <sstream>
 
+#include "Actions/MotionFileStream.h"
 #include "Actions/PeriodicFade.h"
 #include "WorldModel/Types.h"
 
@@ -26,8 +26,8 @@ std::string PeriodicFile::read(const std::string& path, Action::WalkPara& para)
 {
     para = Action::WalkPara();
     para.startupTime = para.shutdownTime = PeriodicFade::kDefaultRampTime;
-    std::ifstream in(path);
-    if (!in) return "cannot be read";
+    MotionFileStream in(path);
+    if (!in.fault().empty()) return in.fault();
     std::string fault, text;
     std::istringstream line;
     line.imbue(std::locale::classic());

@@ -22,8 +22,8 @@ constexpr double kHomeReached = 0.3;
 constexpr double kWaitReached = 0.2;
 // A new kick-in point nearer than this to the old one keeps the old one.
 constexpr double kKickInPointMoves = 0.3;
-// Confidence of the nearest opponent that allows a clearing kick (single precision).
-constexpr double kOppTrusted = static_cast<double>(9.9f);
+// Global confidence of the nearest opponent that allows a clearing kick.
+constexpr double kOppTrusted = 9.9;
 // Side-step speed in front of the goal, and the backward step speed.
 constexpr double kStepSpeed = 0.8;
 constexpr double kBackStepSpeed = 0.6;

@@ -37,8 +37,13 @@ double highPassSpeed(double s)
     return s * s / (s * s + (w0 / q) * s + w0 * w0);
 }
 
-// KickRightLeft's tolerance on every bound.
+// KickRightLeft's tolerance at x = 0.2 and on the side bounds there: a value
+// this near a bound counts as the bound.
 constexpr double kTol = 0.000001;
+bool atLeast(double v, double bound) { return v >= bound - kTol; }
+bool atMost(double v, double bound) { return v <= bound + kTol; }
+bool over(double v, double bound) { return v > bound + kTol; }
+bool under(double v, double bound) { return v < bound - kTol; }
 
 } // namespace
 
@@ -269,33 +274,34 @@ std::string Skills::sideAlignStrip(float y)
     return walkOmniLeft(0.6, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 
-// Approach for the 90-degree kicks, from the ball as seen now. A ball close
-// in front of the feet is stepped back from, as one behind them.
+// Approach for the 90-degree kicks, from the ball as seen now.
 std::string Skills::KickRightLeft()
 {
     const double d = WM->getBallDist();
     const salt::Vector3f rel = WM->getBodyRelPos(BALL);
     const double x = rel.x(), y = rel.y();
-    if (d > 1.0 + kTol) return walkToBall();
+    if (d > 1.0) return walkToBall();
     if (std::fabs(x - 0.2) <= kTol)
     {
-        if (y >= -0.38 - kTol && y <= -0.28 + kTol) return act(KICKRIGHT90);
-        if (y > -0.28 - kTol && y < 0.05 + kTol)
+        if (atLeast(y, -0.38) && atMost(y, -0.28)) return act(KICKRIGHT90);
+        if (over(y, -0.28) && under(y, 0.05))
             return walkOmniLeft(std::min(y + 0.28, 0.35), HEAD_FOCUS_ON_OBJECT, BALL);
         if (y < 0) return walkOmniRight(0.4, HEAD_FOCUS_ON_OBJECT, BALL);
-        if (y >= 0.28 - kTol && y <= 0.38 + kTol) return act(KICKLEFT90);
-        if (y >= 0.05 - kTol && y < 0.28 + kTol)
+        if (atLeast(y, 0.28) && atMost(y, 0.38)) return act(KICKLEFT90);
+        if (atLeast(y, 0.05) && under(y, 0.28))
             return walkOmniRight(std::min(0.28 - y, 0.35), HEAD_FOCUS_ON_OBJECT, BALL);
         if (y > 0) return walkOmniLeft(0.4, HEAD_FOCUS_ON_OBJECT, BALL);
     }
-    if (x > 0.6 + kTol && x <= 1.0 + kTol) return walkOmniForward(0.5, HEAD_FOCUS_ON_OBJECT, BALL);
-    if (x > 0.2 + kTol && x <= 0.6 + kTol)
+    else if (x > 0.6 && x <= 1.0)
+        return walkOmniForward(0.5, HEAD_FOCUS_ON_OBJECT, BALL);
+    else if (x > 0.2 && x <= 0.6)
     {
         const double a = WM->getBodyRelAngle(BALL);
         if (a >= 0 && a < 80) return act(SLOW_TURN_R);
         if (a > -80 && a < 0) return act(SLOW_TURN_L);
         return walkOmniForward(std::min(x - 0.2, 0.3), HEAD_FOCUS_ON_OBJECT, BALL);
     }
+    // Also a ball just in front of the feet: an empty answer would repeat every cycle and keep the robot standing.
     return walkOmniBackward(0.25, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 

@@ -64,6 +64,8 @@ public:
     void setOneStraPoint(const std::vector<Object>& list, TObjectToPosMap& points, Object dribbleObject);
     void setTwoStraPoint(const std::vector<Object>& list, TObjectToPosMap& points, Object dribbleObject);
     void setThreeStraPoint(const std::vector<Object>& list, TObjectToPosMap& points, Object dribbleObject);
+    // Where to kick: a teammate to pass to, or the opponent goal centre.
+    void getKickGoalPos(salt::Vector3f& kickGoalPos);
 
     // Ball chaser: the forward (or defender) that goes for the ball. Fallen
     // entries of the member list become OBJECT_MAX for the rest of the cycle.
@@ -123,6 +125,10 @@ private:
     salt::Vector3f assignToForwards(int firstEntry, const salt::Vector3f* points, int pointCount,
                                     double startValue) const;
 
+    void refreshKickGoalState();
+    // The opponent nearest to me, where getKickGoalPos last saw it.
+    salt::Vector3f oppCloseToMePos() const;
+
     // The side step around obj, empty when none applies.
     std::string sideStepAround(Object obj);
 
@@ -148,6 +154,19 @@ private:
         bool flagTempStrategyPosLeft = false;
         bool flagTempStrategyPosRight = false;
     };
+    // What getKickGoalPos last saw well: me, the ball, and the seen distance
+    // and bearing of the opponent nearest to me.
+    struct KickGoalState
+    {
+        bool started = false;
+        Object myObject = OBJECT_MAX;
+        salt::Vector3f myPos;
+        salt::Vector3f ballPos;
+        double disOppCloseToMe = 0.0;
+        double angleOppCloseToMe = 0.0;
+        double oldDisOppCloseToMe = 0.0;
+        double oldAngleOppCloseToMe = 0.0;
+    };
 
     WorldModel* WM;
     ActionSwitchMechanism* ACS;
@@ -160,6 +179,7 @@ private:
     salt::Vector3f mDefensiveWaitBump{0.0f, 0.0f, 0.0f};
     AvoidState mAvoid;
     MovingState mMoving;
+    KickGoalState mKickGoal;
 };
 
 #endif

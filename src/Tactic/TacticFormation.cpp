@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Math/MyMath.h"
+#include "salt/gmath.h"
 #include "Tactic/Tactic.h"
 #include "WorldModel/WorldModel.h"
 
@@ -11,7 +12,16 @@ namespace {
 constexpr double kHalfLength = FieldLength / 2.0;
 constexpr double kHalfWidth = FieldWidth / 2.0;
 constexpr double kBallSeen = static_cast<double>(9.9f);
+// The open-play waiting points trust the ball from 9.9 in double precision.
+constexpr double kWaitBallSeen = 9.9;
 constexpr double kOppSeen = static_cast<double>(9.9f);
+constexpr double kOwnSeen = static_cast<double>(9.9f);
+constexpr double kOppNearMeSeen = 9.7;
+// Pass choice of getKickGoalPos (metres, degrees).
+constexpr double kPassMarkedWithin = 1.5;
+constexpr double kPassTooClose = 2.0;
+constexpr double kPassRange = 5.0;
+constexpr double kPassMaxAngle = 20.0;
 constexpr int kMaxGroup = 5;
 constexpr int kMaxPoints = 5;
 // Smallest distance from the own goal line used to aim the home points.
@@ -236,7 +246,7 @@ salt::Vector3f Tactic::getForwardStrategyPos()
 
 salt::Vector3f Tactic::getForwardWaitPos()
 {
-    const salt::Vector3f b = mWaitBall.hold(WM->getBallPos(), isFresh(BALL, kBallSeen));
+    const salt::Vector3f b = mWaitBall.hold(WM->getBallPos(), isFresh(BALL, kWaitBallSeen));
     salt::Vector3f w[4];
     if (b.x() > -5.0)
     {
@@ -474,4 +484,68 @@ salt::Vector3f Tactic::getDefensiveWaitPos(Object dribbleObject)
         if (ourDefensiveEquivalentDistToBall[i] != dribbleObject) group[groupSize++] = ourDefensiveEquivalentDistToBall[i];
     }
     return assignPoints(group, groupSize, d, 3, 10000.0);
+}
+
+void Tactic::refreshKickGoalState()
+{
+    KickGoalState& s = mKickGoal;
+    const bool first = !s.started;
+    s.started = true;
+    if (first || isFresh(WM->getMyObject(), kOwnSeen))
+    {
+        s.myObject = WM->getMyObject();
+        s.myPos = WM->getMyPos();
+    }
+    if (first || isFresh(BALL, kBallSeen)) s.ballPos = WM->getBallPos();
+    const Object opp = oppAllDistToMe.empty() ? OBJECT_MAX : oppAllDistToMe.front();
+    if (first || isFresh(opp, kOppNearMeSeen))
+    {
+        s.disOppCloseToMe = s.oldDisOppCloseToMe = WM->objectVision(opp).distance;
+        s.angleOppCloseToMe = s.oldAngleOppCloseToMe = WM->getBodyRelAngle(opp);
+    }
+    else
+    {
+        s.disOppCloseToMe = s.oldDisOppCloseToMe;
+        s.angleOppCloseToMe = s.oldAngleOppCloseToMe;
+    }
+}
+
+salt::Vector3f Tactic::oppCloseToMePos() const
+{
+    const KickGoalState& s = mKickGoal;
+    const double heading = WM->getMyAngle() + s.angleOppCloseToMe;
+    return offset(s.myPos, s.disOppCloseToMe * cosDeg(heading), s.disOppCloseToMe * sinDeg(heading));
+}
+
+// Pass to the first teammate of ourAllDistToMe (nearest first) that is ahead
+// of me (larger x), 2.0 to 5.0 m from the ball, at least 1.5 m from the
+// opponent nearest to me and within 20 degrees of my heading seen from the
+// ball; without one, kick at the opponent goal centre.
+void Tactic::getKickGoalPos(salt::Vector3f& kickGoalPos)
+{
+    refreshKickGoalState();
+    const KickGoalState& s = mKickGoal;
+    const salt::Vector3f opp = oppCloseToMePos();
+    kickGoalPos = OppGoalCentre;
+    bool mateAhead = false;
+    for (Object mate : ourAllDistToMe)
+    {
+        if (mate == OBJECT_MAX || mate == s.myObject) continue;
+        const salt::Vector3f& p = posOf(mate);
+        if (p.x() <= s.myPos.x()) continue;
+        mateAhead = true;
+        const double range = calculateDist(p, s.ballPos, true);
+        if (range < kPassTooClose || range > kPassRange) continue;
+        if (calculateDist(p, opp, true) < kPassMarkedWithin) continue;
+        const double angle = salt::gNormalizeDeg(getAngleWithStraight(p - s.ballPos, true) - WM->getMyAngle());
+        if (std::fabs(angle) > kPassMaxAngle)
+        {
+            std::cout << "太偏--->" << std::endl;
+            continue;
+        }
+        std::cout << "踢球给-" << mate - TEAMMATE_1 + 1 << std::endl;
+        kickGoalPos = point(p.x(), p.y());
+        return;
+    }
+    if (!mateAhead) std::cout << "最前。。" << std::endl;
 }

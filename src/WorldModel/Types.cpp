@@ -143,6 +143,17 @@ const std::string& Types::effectorName(JointID jid) const
     return mEffectorNames[jid];
 }
 
+bool Types::findEffector(std::string_view effector, JointID& jid) const
+{
+    for (int j = 0; j < JID_MAX; ++j)
+        if (mEffectorNames[j] == effector)
+        {
+            jid = static_cast<JointID>(j);
+            return true;
+        }
+    return false;
+}
+
 PlayMode Types::findPlayMode(std::string_view text) const
 {
     auto it = mPlayModeMap.find(text);

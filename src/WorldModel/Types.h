@@ -182,6 +182,8 @@ public:
     bool findJointID(std::string_view perceptor, JointID& jid) const;
     // Effector name ("he1" .. "rae4") of a joint 0..21; "" for any other value.
     const std::string& effectorName(JointID jid) const;
+    // Joint from its effector name ("he1" .. "rae4").
+    bool findEffector(std::string_view effector, JointID& jid) const;
     // Play mode of a server text; an unknown text is PM_BeforeKickOff.
     PlayMode findPlayMode(std::string_view text) const;
     bool findObject(std::string_view name, Object& obj) const;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,16 +95,88 @@ TEST_F(GetUpBackTest, AtMostOneHundredLinesAreStored)
     EXPECT_EQ(finishCall(*motion), "");
 }
 
+// A sound command line of length characters (at least 8).
+std::string commandLineOfLength(std::size_t length)
+{
+    return "(he1 0." + std::string(length - 8, '0') + ")";
+}
+
 TEST_F(GetUpBackTest, OverlongLineEndsReadingAndKeepsTheLinesBefore)
 {
-    const std::string longest(GetUpBack::kMaxLineLength - 1, 'x');
-    const std::string text = "(" + longest.substr(1) + "\n(he1 1)\n(" + longest + "\n(he1 2)\n";
+    const std::string longest = commandLineOfLength(GetUpBack::kMaxLineLength - 1);
+    const std::string text =
+        longest + "\n(he1 1)\n" + commandLineOfLength(GetUpBack::kMaxLineLength) + "\n(he1 2)\n";
     auto motion = load(text.c_str());
     expectOneLineNamingTheFile();
     approach(*motion);
-    EXPECT_EQ(motion->execute("").size(), longest.size());
+    EXPECT_EQ(motion->execute(""), longest);
     EXPECT_EQ(motion->execute(""), "(he1 1)");
     EXPECT_EQ(finishCall(*motion), "");
 }
+
+struct FaultyFileCase
+{
+    const char* name;
+    const char* content;
+    std::vector<std::string> faults;  // what follows "motion file <path> "
+    std::vector<std::string> sent;    // the stored lines, in the order sent
+};
+
+std::ostream& operator<<(std::ostream& os, const FaultyFileCase& c) { return os << c.name; }
+
+class GetUpBackFaultyFileTest : public GetUpBackTest, public testing::WithParamInterface<FaultyFileCase>
+{
+};
+
+// Each faulty line is named once and never sent; the get-up plays the sound
+// lines, and a file left without one is named like a missing file.
+TEST_P(GetUpBackFaultyFileTest, FaultyLinesAreNamedAndNotSent)
+{
+    const FaultyFileCase& c = GetParam();
+    auto motion = load(c.content);
+    std::string expectedErr;
+    for (const std::string& fault : c.faults) expectedErr += "motion file " + acts.path("GetUpBack.txt") + " " + fault + "\n";
+    EXPECT_EQ(readErr, expectedErr);
+    approach(*motion);
+    for (const std::string& line : c.sent)
+    {
+        const std::string text = motion->execute("");
+        EXPECT_EQ(text, line);
+        EXPECT_EQ(commandTextFault(text), "");
+    }
+    EXPECT_EQ(finishCall(*motion), "");
+}
+
+std::string skipped(int line, const std::string& what)
+{
+    return "has faulty line " + std::to_string(line) + " (item " + what + "); the line is skipped";
+}
+
+const char* const kNoLine = "cannot be read; no stored line is sent";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GetUpBackFaultyFileTest,
+    testing::Values(
+        FaultyFileCase{"NotANumber", "(he1 0)(he2 0)\n(lle1 nan)(rle1 -4.0877)\n(he1 1)\n",
+                       {skipped(2, "1: \"nan\" is not a finite number")}, {"(he1 0)(he2 0)", "(he1 1)"}},
+        FaultyFileCase{"Infinity", "# speeds\n(he1 0)(lle1 inf)\n(he1 1)",
+                       {skipped(2, "2: \"inf\" is not a finite number")}, {"(he1 1)"}},
+        FaultyFileCase{"Letters", "(he1 abc)\n(he1 1)\n", {skipped(1, "1: \"abc\" is not a finite number")},
+                       {"(he1 1)"}},
+        FaultyFileCase{"UnknownEffector", "(he1 0)(xyz1 2)\n(he1 1)\n",
+                       {skipped(1, "2: \"xyz1\" is no effector name")}, {"(he1 1)"}},
+        FaultyFileCase{"CutMidItem", "(he1 1)\n(he1 0)(he2 0)(lle1 3.5125)(rle1 3.",
+                       {skipped(2, "4: no closing parenthesis")}, {"(he1 1)"}},
+        FaultyFileCase{"CutAndJoinedToTheNext", "(he1 0)(he2 0)(lle1 3.5125)(rle1 3.(he1 10)(he2 0)\n(he1 1)\n",
+                       {skipped(1, "4: no closing parenthesis")}, {"(he1 1)"}},
+        FaultyFileCase{"ExtraClosingParenthesis", "(he1 1)\n(he1 0))\n", {skipped(2, "2: no opening parenthesis")},
+                       {"(he1 1)"}},
+        FaultyFileCase{"EmptyFile", "", {kNoLine}, {}},
+        FaultyFileCase{"Garbage", "garbage\n\x01\x02\x03", {kNoLine}, {}},
+        FaultyFileCase{"OnlyFaultyLines", "(he1 nan)\n(he2 -)\n",
+                       {skipped(1, "1: \"nan\" is not a finite number"),
+                        skipped(2, "1: \"-\" is not a finite number"), kNoLine},
+                       {}}),
+    [](const testing::TestParamInfo<FaultyFileCase>& info) { return std::string(info.param.name); });
 
 } // namespace

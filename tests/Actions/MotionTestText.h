@@ -4,9 +4,16 @@
 // Helpers for the tests of the file-driven motions.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,16 +42,42 @@ std::unique_ptr<Motion> buildFromFile(const ScratchActs& acts, const std::string
     return motion;
 }
 
-// fix(): every joint at speed 0, in joint order, written out independently
-// of the code under test.
-inline std::string fixText()
-{
-    static const char* const kEffectors[22] = {"he1",  "he2",  "lle1", "rle1", "lle2", "rle2", "lle3", "rle3",
+// The effector names in joint order, written out independently of the code
+// under test.
+inline const char* const kTestEffectors[22] = {"he1",  "he2",  "lle1", "rle1", "lle2", "rle2", "lle3", "rle3",
                                                "lle4", "rle4", "lle5", "rle5", "lle6", "rle6", "lae1", "rae1",
                                                "lae2", "rae2", "lae3", "rae3", "lae4", "rae4"};
+
+// fix(): every joint at speed 0, in joint order.
+inline std::string fixText()
+{
     std::string out;
-    for (const char* name : kEffectors) out += std::string("(") + name + " 0)";
+    for (const char* name : kTestEffectors) out += std::string("(") + name + " 0)";
     return out;
+}
+
+// "" when the parentheses of text are balanced and every item in it is a
+// joint command "(effector number)" with a finite number, or begins with one
+// of the other command names; else the first faulty item.
+inline std::string commandTextFault(const std::string& text, std::initializer_list<std::string_view> others = {})
+{
+    for (std::size_t at = text.find_first_of("()"); at != std::string::npos; at = text.find_first_of("()", at + 1))
+    {
+        const std::size_t close = text.find_first_of("()", at + 1);
+        if (text[at] == ')' || close == std::string::npos || text[close] == '(')
+            return "unbalanced at " + std::to_string(at) + ": " + text.substr(at, 40);
+        const std::string item = text.substr(at + 1, close - at - 1);
+        std::istringstream in(item);
+        const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
+        at = close;
+        if (!words.empty() && std::find(others.begin(), others.end(), words[0]) != others.end()) continue;
+        const bool effector = !words.empty() && std::find(std::begin(kTestEffectors), std::end(kTestEffectors),
+                                                          words[0]) != std::end(kTestEffectors);
+        char* end = nullptr;
+        const double value = words.size() == 2 ? std::strtod(words[1].c_str(), &end) : 0.0;
+        if (!effector || !end || *end != '\0' || !std::isfinite(value)) return "bad item (" + item + ")";
+    }
+    return "";
 }
 
 // The number of joint commands in a cycle's text.

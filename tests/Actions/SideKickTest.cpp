@@ -69,21 +69,19 @@ class SideKickEmptyFileTest : public SideKickTest, public testing::WithParamInte
 {
 };
 
+// A file that leaves no stored line is named like a missing one.
 TEST_P(SideKickEmptyFileTest, ApproachOnlyThenEnd)
 {
     std::string err;
     std::unique_ptr<KickL> kick = buildFromFile<KickL>(acts, "KickL.txt", GetParam().content, err, acts.dir());
-    if (GetParam().content)
-        EXPECT_EQ(err, "");
-    else
-        expectReportedOnce(err, acts.path("KickL.txt"));
+    EXPECT_EQ(err, "motion file " + acts.path("KickL.txt") + " cannot be read; no stored line is sent\n");
     for (int call = 0; call < 25; ++call) expectApproach(kick->execute("normal"), call);
     EXPECT_EQ(kick->execute(""), "");
     expectApproach(kick->execute(""), 0); // a new kick
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SideKickEmptyFileTest,
-                         testing::Values(EmptyFileCase{"NoFile", nullptr},
+                         testing::Values(EmptyFileCase{"NoFile", nullptr}, EmptyFileCase{"EmptyFile", ""},
                                          EmptyFileCase{"NoCommandLines", "\n  (indented)\n# comment\nx\n"}),
                          [](const testing::TestParamInfo<EmptyFileCase>& info) { return std::string(info.param.name); });
 
@@ -98,9 +96,24 @@ TEST_F(SideKickTest, ReplaysCommandLinesOnePerCycle)
     expectApproach(kick->execute(""), 0);
 }
 
+TEST_F(SideKickTest, FaultyLinesAreNamedAndNotSent)
+{
+    std::string err;
+    auto kick = buildFromFile<KickR>(acts, "KickR.txt", "(rle1 1)\n(rle1 nan)\n(rle2 0)(lle2 1.5\n(rle3 2)", err,
+                                     acts.dir());
+    EXPECT_EQ(err, "motion file " + acts.path("KickR.txt") +
+                       " has faulty line 2 (item 1: \"nan\" is not a finite number); the line is skipped\n"
+                       "motion file " + acts.path("KickR.txt") +
+                       " has faulty line 3 (item 2: no closing parenthesis); the line is skipped\n");
+    for (int call = 0; call < 25; ++call) expectApproach(kick->execute(""), call);
+    EXPECT_EQ(kick->execute(""), "(rle1 1)");
+    EXPECT_EQ(kick->execute(""), "(rle3 2)");
+    EXPECT_EQ(kick->execute(""), "");
+}
+
 TEST_F(SideKickTest, FirstApproachTextFromZeroAngles)
 {
-    auto kick = make<KickL>("KickL.txt", "");
+    auto kick = make<KickL>("KickL.txt", "(lle1 0)");
     EXPECT_EQ(kick->execute(""),
               " (rae1 -10.8)  (rae2 2.7504)  (rae3 0)  (rae4 0)  (lae1 -10.8)  (lae2 2.76)  (lae3 0)  (lae4 0) "
               " (rle1 0)  (rle2 0)  (rle3 1.08)  (rle4 -4.1268)  (rle5 3.09)  (rle6 0) "
@@ -124,7 +137,7 @@ class SideKickSpeedTest : public SideKickTest, public testing::WithParamInterfac
 TEST_P(SideKickSpeedTest, ApproachGainGrowsAsTheApproachRunsOut)
 {
     const SpeedCase& c = GetParam();
-    auto kick = make<KickL>("KickL.txt", "");
+    auto kick = make<KickL>("KickL.txt", "(lle1 0)");
     std::string text;
     for (int call = 1; call <= c.call; ++call)
     {
@@ -141,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Law, SideKickSpeedTest,
 
 TEST_F(SideKickTest, KickRDiffersFromKickLOnlyInArmRoll)
 {
-    auto left = make<KickL>("KickL.txt", "(a)");
-    auto right = make<KickR>("KickR.txt", "(b)");
+    auto left = make<KickL>("KickL.txt", "(lae1 1)");
+    auto right = make<KickR>("KickR.txt", "(rae1 2)");
     for (int j = 0; j < JID_MAX; ++j) wm->setJointAngle(static_cast<JointID>(j), 3.5 * j - 20.0);
     for (int call = 0; call < 25; ++call)
     {
@@ -161,8 +174,8 @@ TEST_F(SideKickTest, KickRDiffersFromKickLOnlyInArmRoll)
         EXPECT_NEAR(l.at("rae2"), (22.92 - wm->getJointAngle(JID_RARM_2)) / divisor * 3, 1e-4);
         EXPECT_NEAR(r.at("rae2"), (-22.92 - wm->getJointAngle(JID_RARM_2)) / divisor * 3, 1e-4);
     }
-    EXPECT_EQ(left->execute(""), "(a)");
-    EXPECT_EQ(right->execute(""), "(b)");
+    EXPECT_EQ(left->execute(""), "(lae1 1)");
+    EXPECT_EQ(right->execute(""), "(rae1 2)");
 }
 
 TEST_F(SideKickTest, AtMostThreeHundredLines)
@@ -179,11 +192,11 @@ TEST_F(SideKickTest, AtMostThreeHundredLines)
 
 TEST_F(SideKickTest, KicksKeepTheirOwnCounters)
 {
-    auto left = make<KickL>("KickL.txt", "(a)");
-    auto right = make<KickR>("KickR.txt", "(b)");
+    auto left = make<KickL>("KickL.txt", "(lae1 1)");
+    auto right = make<KickR>("KickR.txt", "(rae1 2)");
     for (int call = 0; call < 25; ++call) left->execute("");
     expectApproach(right->execute(""), 0);
-    EXPECT_EQ(left->execute(""), "(a)");
+    EXPECT_EQ(left->execute(""), "(lae1 1)");
 }
 
 } // namespace

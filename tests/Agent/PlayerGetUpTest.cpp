@@ -13,8 +13,10 @@
 
 #include "Actions/GetUpBack.h"
 #include "Actions/KeyFrameMotions.h"
+#include "Actions/MotionTestText.h"
 #include "support/PlayerProcess.h"
 #include "support/Recording.h"
+#include "support/ScratchPlayerDir.h"
 #include "support/ScriptedServer.h"
 #include "WorldModel/WorldModel.h"
 
@@ -106,13 +108,16 @@ private:
 class LyingRobot : public ::testing::Test
 {
 protected:
-    // Starts the program and answers its scene command; the init message
-    // goes out for the first lying message.
-    void start(const LyingMessages& messages, const std::string& program, int unum = 1)
+    // Starts the program with this uniform number in workDir ("": the
+    // repository root) and answers its scene command; the init message goes
+    // out for the first lying message.
+    void start(const LyingMessages& messages, const std::string& program, int unum = 1,
+               const std::string& workDir = "")
     {
         ASSERT_TRUE(messages.valid());
         const std::string number = std::to_string(unum);
-        player.emplace(program, std::vector<std::string>{"--port", std::to_string(server.port()), "--unum", number});
+        player.emplace(program, std::vector<std::string>{"--port", std::to_string(server.port()), "--unum", number},
+                       workDir);
         ASSERT_TRUE(server.accept());
         ASSERT_EQ(server.readFrame(), "(scene rsg/agent/nao/nao.rsg)");
         server.sendFrame(messages.at(0));
@@ -161,6 +166,64 @@ TEST_P(LyingPlayer, OnItsBackRunsTheBackGetUp)
             EXPECT_TRUE(startsWith(frame, lines[i - approach - 1])) << frame.substr(0, 80);
     }
     EXPECT_EQ(count(finish(), kFinish), 1u);
+}
+
+// The delivered lines with faults worked in: a number that is not one, a
+// line cut inside a number and joined to the next, an unknown effector and a
+// file cut inside its last line. Only the sound lines are stored.
+struct FaultyGetUpBack
+{
+    std::string text;
+    std::vector<std::string> sound;
+    std::vector<int> faultyLines;
+};
+
+FaultyGetUpBack faultyGetUpBack(const std::vector<std::string>& lines)
+{
+    const auto cutInsideNumber = [](const std::string& line) { return line.substr(0, line.find("(lle1 ") + 8); };
+    FaultyGetUpBack file;
+    file.text = lines[0] + "\n" +                                  // 1
+                "(lle1 nan)(rle1 -4.0877)\n" +                     // 2
+                lines[1] + "\n" +                                  // 3
+                cutInsideNumber(lines[2]) + lines[3] + "\n" +      // 4
+                "(he1 0)(xyz1 1)\n" +                              // 5
+                lines[4] + "\n" +                                  // 6
+                cutInsideNumber(lines[5]);                         // 7
+    file.sound = {lines[0], lines[1], lines[4]};
+    file.faultyLines = {2, 4, 5, 7};
+    return file;
+}
+
+// A back get-up from a faulty file sends no frame with a faulty item, names
+// each faulty line once and plays the sound lines.
+TEST_P(LyingPlayer, OnItsBackSendsOnlySoundLinesOfAFaultyFile)
+{
+    const std::vector<std::string> lines = getUpBackLines();
+    ASSERT_GE(lines.size(), 6u);
+    const FaultyGetUpBack file = faultyGetUpBack(lines);
+    ScratchPlayerDir work;
+    work.write("GetUpBack.txt", file.text);
+    const int approach = GetUpBack::kApproachCycles;
+    const int n = static_cast<int>(file.sound.size());
+    const LyingMessages messages("0.00 9.81 0.00");
+    start(messages, GetParam(), 1, work.dir());
+    for (int i = 1; i <= approach + n + 1; ++i)
+    {
+        SCOPED_TRACE("lying cycle " + std::to_string(i));
+        const std::string frame = cycle(messages, i);
+        ASSERT_FALSE(frame.empty());
+        EXPECT_EQ(commandTextFault(frame, {"say"}), "");
+        if (i <= approach || i == approach + n + 1)
+            EXPECT_TRUE(startsWith(frame, " (he1 ")) << frame.substr(0, 80);
+        else
+            EXPECT_TRUE(startsWith(frame, file.sound[i - approach - 1])) << frame.substr(0, 80);
+    }
+    EXPECT_EQ(count(finish(), kFinish), 1u);
+    const std::string err = player->err();
+    EXPECT_EQ(count(err, "motion file "), file.faultyLines.size()) << err;
+    for (int line : file.faultyLines)
+        EXPECT_EQ(count(err, "motion file ./Acts/GetUpBack.txt has faulty line " + std::to_string(line) + " ("), 1u)
+            << err;
 }
 
 // A run of the front get-up, then its restart with the same first frame.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,33 @@ TEST_F(DefenderRole, ClearingLatch)
     {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(run({start, row.then}, {defender4()}), run({start, row.then}, {Call(kickToGoal), row.expected}));
+    }
+}
+
+// The clearing kick needs the nearest opponent localised with a global
+// confidence of at least 9.9, a double: the float 9.9 (9.8999996...) and a
+// confidence just below 9.9 are not enough.
+TEST_F(DefenderRole, ClearingKickNeedsAnOpponentTrustedToNinePointNine)
+{
+    struct Row { double confidence; Call expected; };
+    const Row rows[] = {
+        {9.9, Call(kickToGoal)},
+        {9.89999998, walkToBall},
+        {static_cast<double>(9.9f), walkToBall},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(::testing::Message() << std::setprecision(17) << row.confidence);
+        const Scene scene = [&] {
+            apply(withForwards(SkillScene().unum(4).me(-5, 0, 0).ball(-4.5f, 0).opponent(2, 0, 0)));
+            SkillScene::setGlobalConfidence(OPPONENT_2, row.confidence);
+        };
+        reset();
+        scene();
+        sortLists();
+        ASSERT_EQ(tactic().oppAllDistToMe.front(), OPPONENT_2);
+        ASSERT_EQ(wm().getGlobalConfidence(OPPONENT_2), row.confidence);
+        EXPECT_EQ(cycle(scene, defender4()), cycle(scene, row.expected));
     }
 }
 

@@ -72,6 +72,45 @@ TEST_F(UnusedBallSkill, KickRightLeft)
     }, [](Skills& s) { return s.KickRightLeft(); });
 }
 
+// The bounds of the 90-degree approach, on and just beside each. The ball
+// position is single precision: 0.6f lies just above 0.6, 0.05f just above
+// 0.05. Only x = 0.2 and the side bounds at x = 0.2 have a tolerance of 1e-6,
+// within which a value counts as the bound itself; the ball distance and the
+// other x bands are taken exactly.
+TEST_F(UnusedBallSkill, KickRightLeftBounds)
+{
+    const Outcome any = walkOut(WALK_OMNI_FORWARD, -1);
+    auto left = [](double speed) { return walkOut(WALK_OMNI_LEFT, speed, 1e-7); };
+    auto right = [](double speed) { return walkOut(WALK_OMNI_RIGHT, speed, 1e-7); };
+    const float k = 0.2f;
+    runRows({
+        // Ball distance 1.0 is not beyond 1.0; one float step more is.
+        {1.0f, 0, walkOut(WALK_OMNI_FORWARD, 0.5), false},
+        {std::nextafter(1.0f, 2.0f), 0, any, true},
+        // x 0.6 belongs to the turning band, 0.6f already to the forward band.
+        {below(0.6f), 0, motionOut(SLOW_TURN_R), false},
+        {0.6f, 0, walkOut(WALK_OMNI_FORWARD, 0.5), false},
+        // x within 1e-6 of 0.2 counts as 0.2.
+        {0.2000009f, 0, left(0.28), false},
+        {0.2000011f, 0, motionOut(SLOW_TURN_R), false},
+        {0.1999991f, 0, left(0.28), false},
+        {0.1999989f, 0, walkOut(WALK_OMNI_BACKWARD, 0.25), false},
+        // Side bounds at x = 0.2, each with the same tolerance.
+        {k, -0.3800011f, right(0.4), false},
+        {k, -0.3800009f, motionOut(KICKRIGHT90), false},
+        {k, -0.2799991f, motionOut(KICKRIGHT90), false},
+        {k, -0.2799989f, left(-0.2799989f + 0.28), false},
+        {k, 0.0499989f, left(0.0499989f + 0.28), false},
+        {k, 0.0499991f, right(0.28 - 0.0499991f), false},
+        {k, 0.05f, right(0.28 - 0.05f), false},
+        {k, 0.0500011f, right(0.28 - 0.0500011f), false},
+        {k, 0.2799989f, right(0.28 - 0.2799989f), false},
+        {k, 0.2799991f, motionOut(KICKLEFT90), false},
+        {k, 0.3800009f, motionOut(KICKLEFT90), false},
+        {k, 0.3800011f, left(0.4), false},
+    }, [](Skills& s) { return s.KickRightLeft(); });
+}
+
 TEST_F(UnusedBallSkill, NoDirKickBallLeft45)
 {
     runRows({

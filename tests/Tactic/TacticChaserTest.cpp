@@ -1,4 +1,5 @@
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -284,6 +285,70 @@ TEST_F(MovingTest, WalksToItsStrategicPoint)
     notTheChaser();
     move();
     EXPECT_TRUE(walkedTo(-1.5f, 0.8f));
+}
+
+// What a cycle of movingWithoutBall did: "avoid", "wait", or "walk x y"
+// (six significant digits).
+std::string outcomeOf(std::size_t walkRequestsBefore, const std::string& printed)
+{
+    if (printed.find("避障-->") != std::string::npos) return "avoid";
+    const std::vector<WalkOmniPara> requests = SwitchRecord::walkRequests();
+    if (requests.size() > walkRequestsBefore && requests.back().walkType == WALK_OMNI_WAIT) return "wait";
+    const salt::Vector3f t = GetWalkOmniType::instance()->getTargetPos();
+    std::ostringstream walk;
+    walk << "walk " << t.x() << " " << t.y();
+    return walk.str();
+}
+
+// Latches over several cycles. With the ball at (bx, 0) and me at (-5, 5) my
+// strategic point is (bx - 1.5, 0.8); beside the ball it is (1.5, 2); in the
+// ball's path I go to (bx + 0.5, +-2).
+TEST_F(MovingTest, LatchesHoldAndReleaseAtTheirDistances)
+{
+    struct Spot
+    {
+        float x, y;
+    };
+    struct Step
+    {
+        Spot me;
+        float ballX;
+        float mateY;  // teammate 10 at (-5, mateY); 0 for none
+        const char* want;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"side latch kept within 1.5 m of the ball's line, released beyond",
+         {{{0.3f, 0.3f}, 0, 0, "walk 0.5 2"}, {{0.3f, 1.4f}, 0, 0, "walk 0.5 2"}, {{0.3f, 2.0f}, 0, 0, "walk 1.5 2"}}},
+        {"in the ball's path only within 0.7 m of its line",
+         {{{0.3f, 1.0f}, 0, 0, "walk 1.5 2"}, {{0.3f, 0.6f}, 0, 0, "walk 0.5 2"}}},
+        {"avoidance released beyond 0.7 m",
+         {{{-5, 5}, 0, 5.7f, "avoid"}, {{-5, 5}, 0, 7.0f, "walk -1.5 0.8"}}},
+        {"strategic point follows moves of more than 0.3 m",
+         {{{-5, 5}, 0, 0, "walk -1.5 0.8"}, {{-5, 5}, 0.2f, 0, "walk -1.5 0.8"}, {{-5, 5}, 1.0f, 0, "walk -0.5 0.8"}}},
+        {"at the point until more than 0.7 m from it",
+         {{{-1.5f, 0.8f}, 0, 0, "wait"}, {{-1.5f, 0.8f}, 0.5f, 0, "wait"}, {{-1.5f, 0.8f}, 1.2f, 0, "walk -0.3 0.8"}}},
+    };
+    for (const Case& c : cases)
+    {
+        reset();
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+        {
+            const Step& st = c.steps[i];
+            SkillScene s = scene(st.me.x, st.me.y).ball(st.ballX, 0);
+            if (st.mateY != 0) s.object(TEAMMATE_10, -5, st.mateY);
+            s.apply();
+            notTheChaser();
+            const std::size_t before = SwitchRecord::walkRequests().size();
+            std::string printed;
+            move(&printed);
+            EXPECT_EQ(outcomeOf(before, printed), st.want) << c.name << ", step " << i + 1;
+        }
+    }
 }
 
 } // namespace

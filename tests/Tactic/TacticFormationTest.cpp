@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -365,6 +366,134 @@ TEST_F(DefensiveWaitTest, DefenderLeftOutKeepsItsPosition)
         const salt::Vector3f pos = wm().objectVision(c.who).globalPos;
         SkillScene(scene).unum(c.who - TEAMMATE_1 + 1).me(pos.x(), pos.y(), 0).apply();
         EXPECT_TRUE(near(tactic().getDefensiveWaitPos(TEAMMATE_9), c.want)) << c.who;
+    }
+}
+
+// 9.89999998 is below 9.9 but not below 9.9 in single precision (9.899999618...).
+TEST_F(DefensiveWaitTest, BallJustBelowNinePointNineHeldOnlyByTheOpenPlayWaitPoints)
+{
+    const double justBelow = 9.89999998;
+    const std::vector<Point> spots = {{0, 0}, {2, -2}, {2, 2}, {5, -2}, {5, 2}};
+    forwardsBeside(kFive, spots, SkillScene().unum(8).ball(0, 0));
+    EXPECT_TRUE(near(tactic().getForwardWaitPos(), spots[1]));
+    forwardsBeside(kFive, spots, SkillScene().unum(8).ball(1, 0));
+    SkillScene::setGlobalConfidence(BALL, justBelow);
+    ASSERT_LT(wm().getGlobalConfidence(BALL), 9.9);
+    ASSERT_GT(wm().getGlobalConfidence(BALL), static_cast<double>(9.9f));
+    EXPECT_TRUE(near(tactic().getForwardWaitPos(), spots[1])) << "ball (1, 0) taken";
+
+    // Ball (0, 0.5): D1 (-1, 0); ball (1, 0.5): D1 (0, 0), the point nearest to me.
+    EXPECT_TRUE(near(waitPointNear({0, 0.5f}, {-0.95f, 0.05f}), {-1, 0}));
+    SkillScene().ball(1, 0.5f).unum(5).me(-0.95f, 0.05f, 0).apply();
+    SkillScene::setGlobalConfidence(BALL, justBelow);
+    EXPECT_TRUE(near(tactic().getDefensiveWaitPos(TEAMMATE_9), {0, 0})) << "ball (1, 0.5) not taken";
+}
+
+// Forward 9 at (0, 0) facing the opponent goal, the ball just ahead of me.
+class KickGoalTest : public FormationTest
+{
+protected:
+    struct Mate
+    {
+        Object who;
+        Point at;
+    };
+    static SkillScene scene(const std::vector<Mate>& mates, Point opp)
+    {
+        SkillScene s;
+        s.unum(9).me(0, 0, 0).ball(0.2f, 0).object(OPPONENT_2, opp.x, opp.y);
+        std::vector<Object> order;
+        for (const Mate& m : mates)
+        {
+            s.object(m.who, m.at.x, m.at.y);
+            order.push_back(m.who);
+        }
+        tactic().ourAllDistToMe = order;
+        tactic().ourAllDistToMe.resize(11, OBJECT_MAX);
+        tactic().oppAllDistToMe = objects({OPPONENT_2}, 11);
+        return s;
+    }
+    static salt::Vector3f kickGoal(std::string& printed)
+    {
+        salt::Vector3f goal(-100, -100, -100);
+        ::testing::internal::CaptureStdout();
+        tactic().getKickGoalPos(goal);
+        printed = ::testing::internal::GetCapturedStdout();
+        return goal;
+    }
+};
+
+const Point kGoal = {15, 0};
+const Point kOppAway = {-3, 3};
+
+TEST_F(KickGoalTest, PassesToTheFirstOpenTeammateAheadElseAtTheGoal)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Mate> mates;  // nearest to me first
+        Point opp;
+        Point want;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"open, ahead, on my heading", {{TEAMMATE_8, {3, 0}}}, kOppAway, {3, 0}, "踢球给-8\n"},
+        {"marked by the opponent", {{TEAMMATE_8, {3, 0}}}, {3, 1}, kGoal, ""},
+        {"off my heading", {{TEAMMATE_8, {3, 2}}}, kOppAway, kGoal, "太偏--->\n"},
+        {"nobody ahead", {{TEAMMATE_8, {-2, 0}}}, kOppAway, kGoal, "最前。。\n"},
+        {"too close to pass to", {{TEAMMATE_8, {1.5f, 0}}}, kOppAway, kGoal, ""},
+        {"out of range", {{TEAMMATE_8, {6, 0}}}, kOppAway, kGoal, ""},
+        {"off heading, then open", {{TEAMMATE_8, {3, 2}}, {TEAMMATE_10, {4, 0}}}, kOppAway, {4, 0},
+         "太偏--->\n踢球给-10\n"},
+        {"marked, then open", {{TEAMMATE_8, {3, 0}}, {TEAMMATE_10, {4.5f, -1}}}, {3, 1}, {4.5f, -1}, "踢球给-10\n"},
+    };
+    for (const Case& c : cases)
+    {
+        reset();
+        scene(c.mates, c.opp).apply();
+        std::string printed;
+        EXPECT_TRUE(near(kickGoal(printed), c.want)) << c.name;
+        EXPECT_EQ(printed, c.printed) << c.name;
+    }
+}
+
+// A second call with one of me, the ball and the opponent moved: a stale
+// sighting keeps the first call's pass to teammate 8; one just fresh enough
+// makes it kick at the goal.
+TEST_F(KickGoalTest, StaleSightingsKeepTheLastWellSeenValues)
+{
+    enum Moved { ME, BALL_MOVED, OPP };
+    struct Case
+    {
+        const char* name;
+        Moved moved;
+        Point to;
+        int staleAge, freshAge;  // cycles since seen
+    };
+    const Case cases[] = {
+        {"me past teammate 8", ME, {4, 0}, 6, 5},             // 9.88 and 9.9 against 9.9f
+        {"ball out of range", BALL_MOVED, {-3, 0}, 6, 5},
+        {"opponent beside teammate 8", OPP, {3, 1}, 16, 14},  // 9.68 and 9.72 against 9.7
+    };
+    const std::vector<Mate> mates = {{TEAMMATE_8, {3, 0}}};
+    for (const Case& c : cases)
+    {
+        for (bool stale : {true, false})
+        {
+            SCOPED_TRACE(::testing::Message() << c.name << (stale ? ", stale" : ", fresh"));
+            reset();
+            std::string printed;
+            scene(mates, kOppAway).apply();
+            ASSERT_TRUE(near(kickGoal(printed), {3, 0}));
+
+            const int age = stale ? c.staleAge : c.freshAge;
+            SkillScene s = scene(mates, kOppAway);
+            if (c.moved == ME) s.me(c.to.x, c.to.y, 0, age);
+            if (c.moved == BALL_MOVED) s.ball(c.to.x, c.to.y, age);
+            if (c.moved == OPP) s.object(OPPONENT_2, c.to.x, c.to.y, age);
+            s.apply();
+            EXPECT_TRUE(near(kickGoal(printed), stale ? Point{3, 0} : kGoal));
+        }
     }
 }
 

@@ -21,6 +21,9 @@ TEST_P(JointNames, BothDirections)
     EXPECT_EQ(jid, GetParam().jid);
     EXPECT_EQ(types.effectorName(GetParam().jid), GetParam().effector);
     EXPECT_EQ(types.mJointIDToStringMap.at(GetParam().jid), GetParam().effector);
+    jid = JID_MAX;
+    ASSERT_TRUE(types.findEffector(GetParam().effector, jid));
+    EXPECT_EQ(jid, GetParam().jid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JointNames, ::testing::Values(
@@ -46,6 +49,9 @@ TEST(Types, TableSizesAndMisses)
     JointID jid = JID_HEAD_2;
     EXPECT_FALSE(types.findJointID("hj3", jid));
     EXPECT_FALSE(types.findJointID("", jid));
+    EXPECT_EQ(jid, JID_HEAD_2);
+    for (const char* name : {"he3", "", "hj1", "lle", "lle10", "HE1"})
+        EXPECT_FALSE(types.findEffector(name, jid)) << name;
     EXPECT_EQ(jid, JID_HEAD_2);
     EXPECT_EQ(types.effectorName(JID_MAX), "");
     EXPECT_EQ(types.effectorName(JID_ROOT), "");

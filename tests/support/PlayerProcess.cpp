@@ -43,12 +43,13 @@ std::vector<std::string> builtCommand(const std::string& program, const std::vec
 
 } // namespace
 
-PlayerProcess::PlayerProcess(const std::string& program, const std::vector<std::string>& args)
-    : PlayerProcess(builtCommand(program, args))
+PlayerProcess::PlayerProcess(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& workDir)
+    : PlayerProcess(builtCommand(program, args), workDir)
 {
 }
 
-PlayerProcess::PlayerProcess(const std::vector<std::string>& command)
+PlayerProcess::PlayerProcess(const std::vector<std::string>& command, const std::string& workDir)
     : mOutPath(tempPath("out")), mErrPath(tempPath("err"))
 {
     const std::string& path = command.at(0);
@@ -60,7 +61,7 @@ PlayerProcess::PlayerProcess(const std::vector<std::string>& command)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, mOutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, mErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, ROVAN_SOURCE_DIR);
+    posix_spawn_file_actions_addchdir_np(&actions, workDir.empty() ? ROVAN_SOURCE_DIR : workDir.c_str());
     const int rc = posix_spawn(&mPid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) throw std::runtime_error("cannot start " + path);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-// One run of a player program in the repository root, with its standard
-// output and error captured in files.
+// One run of a player program, with its standard output and error captured
+// in files. It runs in workDir, by default the repository root.
 class PlayerProcess
 {
 public:
     // program is the file name under the build folder ("rovan", ...).
-    PlayerProcess(const std::string& program, const std::vector<std::string>& args);
+    PlayerProcess(const std::string& program, const std::vector<std::string>& args, const std::string& workDir = "");
     // Any program: command[0] is its full path, the rest its arguments.
-    explicit PlayerProcess(const std::vector<std::string>& command);
+    explicit PlayerProcess(const std::vector<std::string>& command, const std::string& workDir = "");
     ~PlayerProcess();
     PlayerProcess(const PlayerProcess&) = delete;
     PlayerProcess& operator=(const PlayerProcess&) = delete;

@@ -16,7 +16,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, "/work/shared/tools")
+import shared_tools  # noqa: F401  (puts the shared tools on sys.path)
 import trials as T  # noqa: E402
 from fast_bench import KICK_STARTS, ON_COURSE, kick_direction, on_course  # noqa: E402
 from one_kick_trials import sent_after  # noqa: E402

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, "/work/shared/tools")
+import shared_tools  # noqa: F401  (puts the shared tools on sys.path)
 import trials as T  # noqa: E402
 
 

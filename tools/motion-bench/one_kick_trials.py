@@ -4,7 +4,7 @@ the robot stands (act:42) for 3 s.  Places robot and ball like trials.py's kick 
 tap, trainer and ground truth.  Per trial: ball travel and direction, and whether the robot fell during the
 kick or within 2 s after it.
 
-  one_kick_trials.py --program /work/srv/bin/motion-bench --log LOG --n N kick:TYPE:LEFTHOLD[:DX:DY] ...
+  one_kick_trials.py --program build/motion-bench --log LOG --n N kick:TYPE:LEFTHOLD[:DX:DY] ...
 
 DX, DY: the robot's torso is placed DX behind the ball and DY to its left (defaults 0.30 and +-0.05 on
 the kicking foot's side)."""
@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, "/work/shared/tools")
+import shared_tools  # noqa: F401  (puts the shared tools on sys.path)
 import trials as T  # noqa: E402
 
 STOP = "(lle1 0.000000)(rle1 0.000000)"

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, "/work/shared/tools")
+import shared_tools  # noqa: F401  (puts the shared tools on sys.path)
 import trials as T  # noqa: E402
 
 REQUESTS = ["omni:1:1.0", "omni:2:1.0", "omni:6:1.0", "omni:7:1.0", "omni:4:1.0", "omni:5:1.0", "act:42"]

@@ -12,10 +12,10 @@ Variants: "recorded" sends the messages as they are; "modes" replaces the
 play mode of every message after the 150th by each play mode in turn, ten
 messages each, so that every handler of every role runs on real vision.
 
-    python3 tools/replay/replay_sessions.py --out /tmp/before
+    python3 tools/replay/replay_sessions.py --out BEFORE
     ... change, rebuild ...
-    python3 tools/replay/replay_sessions.py --out /tmp/after
-    diff -r /tmp/before /tmp/after && echo same
+    python3 tools/replay/replay_sessions.py --out AFTER
+    diff -r BEFORE AFTER && echo same
 """
 import argparse
 import os
