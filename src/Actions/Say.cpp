@@ -48,6 +48,7 @@ Object Say::speakerAt(double serverTime)
 std::string Say::mergeSayMsg()
 {
     const WorldModel& wm = *WorldModel::instance();
+    // Not our turn: no say at all, as rcssserver3d 0.7.3 logs "said message expected" for every empty "(say )".
     if (speakerAt(wm.getServerTime()) != wm.getMyObject()) return "";
     return "(say " + getSayMsgEncoded() + ")";
 }
@@ -181,15 +182,13 @@ void Say::getSayMsgDecoded()
     const Object sender = static_cast<Object>(BALL + unum);
     if (unum < 1 || unum > 11 || sender == wm.getMyObject()) return;
     const int form = codes[2];
-    if (form != kPositionForm && form != kBallForm)
-    {
-        std::cout << "Say::getSayDecoded Error\n";
-        return;
-    }
-    if (msg.size() < (form == kPositionForm ? kPositionFormLength : kBallFormLength)) return;
+    const bool knownForm = form == kPositionForm || form == kBallForm;
+    if (knownForm && msg.size() < (form == kPositionForm ? kPositionFormLength : kBallFormLength)) return;
+    // The fall flag is taken whatever the form, an unknown one included.
     wm.setIsObjectFallDown(sender, msg[0] == kFallenFlag);
     if (form == kPositionForm) applyPositionForm(codes, sender);
-    else applyBallForm(codes, sender);
+    else if (form == kBallForm) applyBallForm(codes, sender);
+    else std::cout << "Say::getSayDecoded Error\n";
 }
 
 void Say::applyPositionForm(const int codes[kPositionFormLength], Object sender)

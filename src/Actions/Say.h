@@ -25,7 +25,8 @@ public:
     // This player's message for the current cycle.
     std::string getSayMsgEncoded();
     // Applies the last heard message to the world model; anything not in
-    // this team's format is ignored whole.
+    // this team's format is ignored whole. Of a message whose form code is
+    // unknown only the sender's fall flag is taken, and an error line printed.
     void getSayMsgDecoded();
 
     // The teammate whose rota slot covers this server time.

@@ -127,7 +127,6 @@ bool Connection::getMessage(std::string& msg)
         mSocket.close();
         throw std::runtime_error("too long message; aborting");
     }
-    if (mBuffer.size() < len) mBuffer.resize(len);
     if (!receiveAll(mBuffer.data(), len, closedByPeer))
     {
         reportReadError(closedByPeer, mLastError);

@@ -1,9 +1,9 @@
 #ifndef CONNECTION_H
 #define CONNECTION_H
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "rcssnet/TCPSocket.h"
 #include "WorldModel/Singleton.h"
@@ -13,8 +13,8 @@
 class Connection : public Singleton<Connection>
 {
 public:
-    // Longest payload accepted; a longer length word means a corrupt stream.
-    static constexpr std::uint32_t kMaxMessageLength = 1u << 20;
+    // Longest payload accepted: a 16384-byte frame less its length word.
+    static constexpr std::uint32_t kMaxMessageLength = 16380;
 
     Connection();
 
@@ -30,8 +30,8 @@ public:
     bool sendMessage(const std::string& msg);
     // Waits for one framed message and puts its text (up to a first zero
     // byte) into msg. False, with msg unchanged, when the connection is lost;
-    // the socket is then closed. Throws std::runtime_error on a length word
-    // beyond kMaxMessageLength.
+    // the socket is then closed. Throws std::runtime_error, before reading
+    // any payload, on a length word beyond kMaxMessageLength.
     bool getMessage(std::string& msg);
     // Waits until the socket has input; false when it cannot.
     bool selectInput();
@@ -46,7 +46,7 @@ private:
     std::string mHost = "127.0.0.1";
     int mPort = 3100;
     rcss::net::TCPSocket mSocket;
-    std::vector<char> mBuffer;
+    std::array<char, kMaxMessageLength> mBuffer{};
     std::string mSendBuffer;
     int mLastError = 0;
 };

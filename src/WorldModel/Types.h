@@ -23,6 +23,7 @@ constexpr double GoalHeight = 0.8;
 // Centre of the opponent goal line, in the own side's frame.
 inline const salt::Vector3f OppGoalCentre(static_cast<float>(FieldLength / 2), 0.0f, 0.0f);
 // Team-message alphabet size and speaking-rota length.
+// rcssserver3d ignores a say text with a byte outside 0x20..0x7E or any of "(", ")" and blank: 89 codes, base 89.
 constexpr int SayCodeCount = 89;
 constexpr int SayRotaSlots = 22;
 

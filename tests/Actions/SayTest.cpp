@@ -323,8 +323,7 @@ TEST_P(Rejections, ChangeNothing)
     EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).timeLastLocalized, mateBefore.timeLastLocalized);
     EXPECT_EQ(rx.getObjectVision(BALL).globalPos, ballBefore.globalPos);
     EXPECT_EQ(rx.getObjectVision(BALL).timeLastLocalized, ballBefore.timeLastLocalized);
-    const bool formError = std::string(GetParam().name).rfind("Form", 0) == 0;
-    EXPECT_EQ(out, formError ? "Say::getSayDecoded Error\n" : "");
+    EXPECT_EQ(out, "");
 }
 
 std::string with(std::string msg, std::size_t at, char c)
@@ -346,9 +345,53 @@ INSTANTIATE_TEST_SUITE_P(Messages, Rejections, ::testing::Values(
     RejectCase{"NonAsciiByte", with(validFromThree(), 9, '\x8A')},
     RejectCase{"UnumZero", with(validFromThree(), 1, Types::instance()->mEncodingMap.at(0))},
     RejectCase{"UnumTwelve", with(validFromThree(), 1, Types::instance()->mEncodingMap.at(12))},
-    RejectCase{"OwnUnum", with(validFromThree(), 1, Types::instance()->mEncodingMap.at(1))},
-    RejectCase{"FormTwo", with(validFromThree(), 2, Types::instance()->mEncodingMap.at(2))},
-    RejectCase{"FormTwoShort", "~" + chars({3, 2})}),
+    RejectCase{"OwnUnum", with(validFromThree(), 1, Types::instance()->mEncodingMap.at(1))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A message of an unknown form from number 3: its fall flag is taken (the
+// receiver held the opposite one before), an error line is printed, and
+// nothing else changes.
+struct UnknownFormCase
+{
+    const char* name;
+    std::string msg;
+    bool fallen;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnknownFormCase& c) { return os << c.name; }
+
+class UnknownForm : public SayTest, public ::testing::WithParamInterface<UnknownFormCase> {};
+
+TEST_P(UnknownForm, SetsTheFallFlagFirstThenReportsTheError)
+{
+    WorldModel& rx = receiver();
+    rx.setIsObjectFallDown(TEAMMATE_3, !GetParam().fallen);
+    const VisionSense mateBefore = rx.getObjectVision(TEAMMATE_3);
+    const VisionSense ballBefore = rx.getObjectVision(BALL);
+    ::testing::internal::CaptureStdout();
+    hear(rx, GetParam().msg);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Say::getSayDecoded Error\n");
+    EXPECT_EQ(rx.getIsObjectFallDown(TEAMMATE_3), GetParam().fallen);
+    for (int o = TEAMMATE_1; o <= TEAMMATE_11; ++o)
+    {
+        if (o != TEAMMATE_3)
+        {
+            EXPECT_FALSE(rx.getIsObjectFallDown(static_cast<Object>(o))) << o;
+        }
+        EXPECT_EQ(rx.getSayDisanceToBallInfo(static_cast<Object>(o)).seeTime, -1000) << o;
+    }
+    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).globalPos, mateBefore.globalPos);
+    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).timeLastLocalized, mateBefore.timeLastLocalized);
+    EXPECT_EQ(rx.getObjectVision(BALL).globalPos, ballBefore.globalPos);
+    EXPECT_EQ(rx.getObjectVision(BALL).timeLastLocalized, ballBefore.timeLastLocalized);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, UnknownForm, ::testing::Values(
+    UnknownFormCase{"FormTwoFallen", with(validFromThree(), 2, Types::instance()->mEncodingMap.at(2)), true},
+    UnknownFormCase{"FormTwoStanding",
+                    with(with(validFromThree(), 2, Types::instance()->mEncodingMap.at(2)), 0, '|'), false},
+    UnknownFormCase{"FormTwoShort", "~" + chars({3, 2}), true},
+    UnknownFormCase{"LastCodeStanding", "|" + chars({3, 88}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SayTest, ValidMessageIsApplied)

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
+
 #include <chrono>
+#include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -81,18 +85,35 @@ TEST_F(ConnectionTest, ZeroByteEndsTextButStreamStaysAligned)
     EXPECT_EQ(next(), "next");
 }
 
-TEST_F(ConnectionTest, LongMessagesBeyondTheOldBufferAreAccepted)
+// Lengths around the longest message. A refused length word comes alone and
+// the server closes at once: the refusal must come before any payload is
+// read, or the reader would report a lost connection instead.
+struct LengthCase
 {
-    const std::string big(16381, 'p');
-    server.sendFrame(big);
-    EXPECT_EQ(next(), big);
-    server.sendFrame("small");
-    EXPECT_EQ(next(), "small");
-}
+    const char* name;
+    std::uint32_t length;
+    bool accepted;
+};
 
-TEST_F(ConnectionTest, CorruptLengthEndsTheSession)
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name << " " << c.length; }
+
+class ConnectionLength : public ConnectionTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(ConnectionLength, LongestIsAcceptedLongerEndsTheSessionAtOnce)
 {
-    server.sendRaw(std::string("\0\x20\0\0", 4));  // 2 MiB
+    const LengthCase& c = GetParam();
+    if (c.accepted)
+    {
+        const std::string payload(c.length, 'p');
+        server.sendFrame(payload);
+        server.sendFrame("small");
+        EXPECT_EQ(next(), payload);
+        EXPECT_EQ(next(), "small");
+        return;
+    }
+    const std::uint32_t word = htonl(c.length);
+    server.sendRaw(std::string(reinterpret_cast<const char*>(&word), sizeof word));
+    server.closeClient();
     std::string msg = "kept";
     try
     {
@@ -106,6 +127,13 @@ TEST_F(ConnectionTest, CorruptLengthEndsTheSession)
     EXPECT_EQ(msg, "kept");
     EXPECT_FALSE(con->isOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ConnectionLength, ::testing::Values(
+    LengthCase{"Longest", 16380, true},
+    LengthCase{"OneByteOver", 16381, false},
+    LengthCase{"TwoMiB", 2u << 20, false},
+    LengthCase{"Largest", 0xffffffffu, false}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
 struct LossCase
 {

@@ -1,6 +1,10 @@
 // The three programs run as real processes against a scripted server on
 // 127.0.0.1: start-up order, framing, the end of a session and exit statuses.
+#include <arpa/inet.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -89,13 +93,45 @@ TEST_F(ConnectedPlayer, ServerClosingMidPayloadEndsWithoutThinking)
     expectCleanEnd();
 }
 
-TEST_F(ConnectedPlayer, OverlongLengthAbortsWithStatusOne)
+// Lengths around the longest message the player reads. The longest first
+// message is answered with the init; a longer length word comes alone, with
+// no payload ever following, and must end the player by itself.
+struct FirstLength
 {
+    const char* name;
+    std::uint32_t length;
+    bool accepted;
+};
+
+void PrintTo(const FirstLength& c, std::ostream* os) { *os << c.name << " " << c.length; }
+
+class PlayerFirstLength : public ConnectedPlayer, public ::testing::WithParamInterface<FirstLength> {};
+
+TEST_P(PlayerFirstLength, LongestIsReadLongerEndsWithStatusOneAtOnce)
+{
+    const FirstLength& c = GetParam();
     start();
-    server.sendRaw(std::string("\0\x20\0\0", 4)); // 2 MiB announced
-    EXPECT_EQ(player->wait(), 1);
+    if (c.accepted)
+    {
+        std::string padded = kFirstPerception;
+        padded.resize(c.length, ' ');
+        server.sendFrame(padded);
+        EXPECT_EQ(server.readFrame(), "(init (unum 7)(teamname Kestro3D))");
+        server.closeClient();
+        expectCleanEnd();
+        return;
+    }
+    const std::uint32_t word = htonl(c.length);
+    server.sendRaw(std::string(reinterpret_cast<const char*>(&word), sizeof word));
+    EXPECT_EQ(player->wait(2s), 1);
     EXPECT_NE(player->err().find("too long message; aborting"), std::string::npos) << player->err();
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayerFirstLength, ::testing::Values(
+    FirstLength{"Longest", 16380, true},
+    FirstLength{"OneByteOver", 16381, false},
+    FirstLength{"TwoMiB", 2u << 20, false}),
+    [](const ::testing::TestParamInfo<FirstLength>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectedPlayer, EveryProgramStartsTheSameWay)
 {
@@ -129,6 +165,34 @@ TEST_F(ConnectedPlayer, RecordedSessionBeamsToTheHomePlace)
     const std::optional<std::string> firstCommand = server.readFrame();
     ASSERT_TRUE(firstCommand.has_value());
     EXPECT_TRUE(startsWith(*firstCommand, "(beam -14.5 -0.3 0)")) << *firstCommand;
+    server.closeClient();
+    expectCleanEnd();
+}
+
+// Before kick-off the player keeps silent for the first half second of server
+// time counted from the message after the init: the 25 cycles at 1.00 to
+// 1.48 s send nothing, the cycle at 1.50 s beams and the one at 1.52 s
+// answers too (the posture, the robot being in it already). The times are
+// exact as floats at the boundary (1.5 - 1 is 0.5).
+TEST_F(ConnectedPlayer, FirstBeamComesAfterTwentyFiveSilentCycles)
+{
+    start("rovan", 7);
+    const auto message = [](double now) {
+        char time[32];
+        std::snprintf(time, sizeof time, "(time (now %.2f))", now);
+        return std::string(time) + "(GS (sl 0) (sr 0) (t 0.00) (pm BeforeKickOff))";
+    };
+    server.sendFrame(message(0.98));
+    ASSERT_EQ(server.readFrame(), "(init (unum 7)(teamname Kestro3D))");
+    std::string silent;
+    for (int cycle = 0; cycle < 25; ++cycle) silent += ScriptedServer::frame(message(1.0 + 0.02 * cycle));
+    server.sendRaw(silent);
+    EXPECT_TRUE(server.silentFor(300ms)) << "a command within the first 25 cycles";
+    server.sendRaw(ScriptedServer::frame(message(1.50)) + ScriptedServer::frame(message(1.52)));
+    const std::string first = server.readFrame().value_or("");
+    EXPECT_TRUE(startsWith(first, "(beam -0.6 0.1 0)")) << first.substr(0, 80);
+    EXPECT_FALSE(server.readFrame().value_or("").empty()) << "no command for the cycle at 1.52";
+    EXPECT_TRUE(server.silentFor(300ms)) << "more commands than cycles";
     server.closeClient();
     expectCleanEnd();
 }

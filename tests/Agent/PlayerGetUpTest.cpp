@@ -1,6 +1,7 @@
-// A player that lies on the ground gets up: rovan and rovan-penalty run
-// against a scripted server, one message in, one command out, every message
-// carrying the lying readings from the first on.
+// A player that lies on the ground gets up, but for the one cycle of a new
+// play mode, which goes to its role: the programs run against a scripted
+// server, one message in, one command out, every message carrying the lying
+// readings from the first on.
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -91,38 +92,42 @@ public:
                mTemplate.find("(rt 0.00 0.00 0.00)") != std::string::npos;
     }
 
-    // The message of cycle i, at 4 s + 0.02 s i.
-    std::string at(int i) const
+    // The message of cycle i, at 4 s + 0.02 s i, in the given play mode.
+    std::string at(int i, const char* playMode = "PlayOn") const
     {
         char now[32];
         std::snprintf(now, sizeof now, "(now %.2f)", 4.0 + 0.02 * i);
-        return std::regex_replace(mTemplate, std::regex(R"(\(now [^)]*\))"), now);
+        const std::string timed = std::regex_replace(mTemplate, std::regex(R"(\(now [^)]*\))"), now);
+        return std::regex_replace(timed, std::regex(R"(\(pm PlayOn\))"), std::string("(pm ") + playMode + ")");
     }
 
 private:
     std::string mTemplate;
 };
 
-class LyingPlayer : public ::testing::TestWithParam<const char*>
+class LyingRobot : public ::testing::Test
 {
 protected:
-    // Starts the program in workDir ("": the repository root) and answers its
-    // scene command; the init message goes out for the first lying message.
-    void start(const LyingMessages& messages, const std::string& workDir = "")
+    // Starts the program with this uniform number in workDir ("": the
+    // repository root) and answers its scene command; the init message goes
+    // out for the first lying message.
+    void start(const LyingMessages& messages, const std::string& program, int unum = 1,
+               const std::string& workDir = "")
     {
         ASSERT_TRUE(messages.valid());
-        player.emplace(GetParam(), std::vector<std::string>{"--port", std::to_string(server.port()), "--unum", "1"},
+        const std::string number = std::to_string(unum);
+        player.emplace(program, std::vector<std::string>{"--port", std::to_string(server.port()), "--unum", number},
                        workDir);
         ASSERT_TRUE(server.accept());
         ASSERT_EQ(server.readFrame(), "(scene rsg/agent/nao/nao.rsg)");
         server.sendFrame(messages.at(0));
-        ASSERT_EQ(server.readFrame(), "(init (unum 1)(teamname Kestro3D))");
+        ASSERT_EQ(server.readFrame(), "(init (unum " + number + ")(teamname Kestro3D))");
     }
 
     // Lying cycle i: one message in, its command out.
-    std::string cycle(const LyingMessages& messages, int i)
+    std::string cycle(const LyingMessages& messages, int i, const char* playMode = "PlayOn")
     {
-        server.sendFrame(messages.at(i));
+        server.sendFrame(messages.at(i, playMode));
         const std::optional<std::string> frame = server.readFrame();
         return frame.value_or("");
     }
@@ -139,6 +144,8 @@ protected:
     std::optional<PlayerProcess> player;
 };
 
+class LyingPlayer : public LyingRobot, public ::testing::WithParamInterface<const char*> {};
+
 // 36 approach cycles, then the stored lines, then the finish and a new approach.
 TEST_P(LyingPlayer, OnItsBackRunsTheBackGetUp)
 {
@@ -147,7 +154,7 @@ TEST_P(LyingPlayer, OnItsBackRunsTheBackGetUp)
     const int approach = GetUpBack::kApproachCycles;
     const int n = static_cast<int>(lines.size());
     const LyingMessages messages("0.00 9.81 0.00");
-    start(messages);
+    start(messages, GetParam());
     for (int i = 1; i <= approach + n + 1; ++i)
     {
         SCOPED_TRACE("lying cycle " + std::to_string(i));
@@ -199,7 +206,7 @@ TEST_P(LyingPlayer, OnItsBackSendsOnlySoundLinesOfAFaultyFile)
     const int approach = GetUpBack::kApproachCycles;
     const int n = static_cast<int>(file.sound.size());
     const LyingMessages messages("0.00 9.81 0.00");
-    start(messages, work.dir());
+    start(messages, GetParam(), 1, work.dir());
     for (int i = 1; i <= approach + n + 1; ++i)
     {
         SCOPED_TRACE("lying cycle " + std::to_string(i));
@@ -225,7 +232,7 @@ TEST_P(LyingPlayer, OnItsFrontRunsTheFrontGetUp)
     const int length = getUpFrontLength();
     ASSERT_GT(length, 0);
     const LyingMessages messages("0.00 -9.81 0.00");
-    start(messages);
+    start(messages, GetParam());
     std::string first;
     for (int i = 1; i <= length + 1; ++i)
     {
@@ -240,6 +247,39 @@ TEST_P(LyingPlayer, OnItsFrontRunsTheFrontGetUp)
         }
     }
     EXPECT_EQ(count(finish(), kFinish), 0u);
+}
+
+// A field player lying on its front. The running get-up drops the requests
+// of other cycles, so the play mode changes in the one cycle in which a run
+// has ended and the get-up would start again with its first frame: that cycle
+// goes to the role (whose walk starts instead), the next ones in the new play
+// mode go to the get-up again, which winds the walk down and starts over.
+TEST_F(LyingRobot, PlayModeChangeHandsOneCycleToTheRole)
+{
+    const int length = getUpFrontLength();
+    ASSERT_GT(length, 1);
+    const LyingMessages messages("0.00 -9.81 0.00");
+    start(messages, "rovan", 7);
+    std::vector<std::string> run;
+    for (int i = 1; i <= length; ++i) run.push_back(jointPart(cycle(messages, i)));
+    ASSERT_FALSE(run.front().empty());
+
+    const int change = length + 1;
+    const std::string roleFrame = cycle(messages, change, "KickIn_Left");
+    ASSERT_FALSE(roleFrame.empty());
+    EXPECT_NE(jointPart(roleFrame), run.front()) << "the get-up started over instead of the role";
+
+    constexpr int kWindDownLimit = 200;
+    int resumed = 0;
+    for (int i = change + 1; i <= change + kWindDownLimit && resumed == 0; ++i)
+        if (jointPart(cycle(messages, i, "KickIn_Left")) == run.front()) resumed = i;
+    ASSERT_NE(resumed, 0) << "no get-up within " << kWindDownLimit << " cycles after the change";
+    for (int k = 1; k < 10 && k < length; ++k)
+    {
+        SCOPED_TRACE("get-up cycle " + std::to_string(k + 1) + " after resuming");
+        EXPECT_EQ(jointPart(cycle(messages, resumed + k, "KickIn_Left")), run[k]);
+    }
+    finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LyingPlayer, ::testing::Values("rovan", "rovan-penalty"),
