@@ -80,41 +80,44 @@ bool Connection::selectInput()
     return ready > 0;
 }
 
-// Reads exactly len bytes; false on end of stream or error.
-bool Connection::receiveAll(char* data, std::size_t len, bool& closedByPeer)
+// Reads exactly len bytes, or says why it could not.
+Connection::ReadOutcome Connection::receiveAll(char* data, std::size_t len)
 {
+    ReadOutcome outcome;
     std::size_t got = 0;
     while (got < len)
     {
         if (!selectInput())
         {
-            mLastError = errno;
-            return false;
+            outcome.complete = false;
+            outcome.error = errno;
+            return outcome;
         }
         const ssize_t n = mSocket.recv(data + got, len - got);
         if (n <= 0)
         {
-            closedByPeer = (n == 0);
-            mLastError = errno;
-            return false;
+            outcome.complete = false;
+            outcome.closedByPeer = (n == 0);
+            outcome.error = errno;
+            return outcome;
         }
         got += static_cast<std::size_t>(n);
     }
-    return true;
+    return outcome;
 }
 
-void Connection::reportReadError(bool closedByPeer, int err)
+void Connection::reportReadError(const ReadOutcome& outcome)
 {
     std::cerr << "(getMessage) ERROR: " << " read returned errors '"
-              << (closedByPeer ? "connection closed by the server" : std::strerror(err)) << "' " << std::endl;
+              << (outcome.closedByPeer ? "connection closed by the server" : std::strerror(outcome.error)) << "' "
+              << std::endl;
 }
 
 bool Connection::getMessage(std::string& msg)
 {
     if (!mSocket.isOpen()) return false;
     char header[4];
-    bool closedByPeer = false;
-    if (!receiveAll(header, sizeof header, closedByPeer))
+    if (!receiveAll(header, sizeof header).complete)
     {
         done();
         return false;
@@ -127,9 +130,10 @@ bool Connection::getMessage(std::string& msg)
         mSocket.close();
         throw std::runtime_error("too long message; aborting");
     }
-    if (!receiveAll(mBuffer.data(), len, closedByPeer))
+    const ReadOutcome payload = receiveAll(mBuffer.data(), len);
+    if (!payload.complete)
     {
-        reportReadError(closedByPeer, mLastError);
+        reportReadError(payload);
         done();
         return false;
     }

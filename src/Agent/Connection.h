@@ -40,15 +40,21 @@ public:
     bool isOpen() const { return mSocket.isOpen(); }
 
 private:
-    bool receiveAll(char* data, std::size_t len, bool& closedByPeer);
-    void reportReadError(bool closedByPeer, int err);
+    // How a read of a fixed number of bytes ended.
+    struct ReadOutcome
+    {
+        bool complete = true;
+        bool closedByPeer = false;
+        int error = 0; // errno of a failed read
+    };
+    ReadOutcome receiveAll(char* data, std::size_t len);
+    static void reportReadError(const ReadOutcome& outcome);
 
     std::string mHost = "127.0.0.1";
     int mPort = 3100;
     rcss::net::TCPSocket mSocket;
     std::array<char, kMaxMessageLength> mBuffer{};
     std::string mSendBuffer;
-    int mLastError = 0;
 };
 
 #endif
