@@ -194,9 +194,6 @@ public:
     TEncodingMap mEncodingMap;
     TDecodingMap mDecodingMap;
     TSayTimeToObjectMap mSayTimeToObjectMap;
-
-private:
-    std::string mEffectorNames[JID_MAX];
 };
 
 #endif
