@@ -86,7 +86,7 @@ std::string PeriodicFile::readJointLine(std::istream& line, Action::WalkPara& pa
 std::string PeriodicFile::readGroups(std::istream& line, Action::WalkPara::SubPara& sub)
 {
     std::string label;
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < Action::WalkPara::SubPara::kTerms; ++k)
     {
         double A = 0, T = 0, phi = 0, alpha = 0;
         if (!(line >> label)) return "";
