@@ -13,18 +13,14 @@ namespace {
 
 constexpr double kCycle = 0.02;
 constexpr double kHalfCycle = 0.01;
-constexpr int kStartRow = 22;
-constexpr int kEndRow = 23;
-constexpr int kTableRows = 24;
-constexpr double kNotGiven = -1000.0;
 constexpr std::size_t kCommandsReserve = 22 * 16;
 constexpr double kTwoPi = 6.283185307179586;
 
 bool isPlayable(const Action::KeyFrameTable& table)
 {
-    if (table.size() != kTableRows || table[kEndRow].empty()) return false;
+    if (table.size() != Action::kKeyFrameRows || table[Action::kEndTimeRow].empty()) return false;
     for (const std::vector<double>& row : table)
-        if (row.size() != table[kEndRow].size()) return false;
+        if (row.size() != table[Action::kEndTimeRow].size()) return false;
     return true;
 }
 
@@ -32,8 +28,10 @@ bool isPlayable(const Action::KeyFrameTable& table)
 int frameAt(const Action::KeyFrameTable& table, double t)
 {
     const double probe = t + kHalfCycle;
-    for (std::size_t i = 0; i < table[kEndRow].size(); ++i)
-        if (table[kStartRow][i] <= probe && table[kEndRow][i] > probe) return static_cast<int>(i);
+    const std::vector<double>& starts = table[Action::kStartTimeRow];
+    const std::vector<double>& ends = table[Action::kEndTimeRow];
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (starts[i] <= probe && ends[i] > probe) return static_cast<int>(i);
     return -1;
 }
 
@@ -42,9 +40,9 @@ int frameAt(const Action::KeyFrameTable& table, double t)
 double sineTarget(const Action::WalkPara::SubPara& sub, double factor, double t, double& period)
 {
     double target = 0.0;
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < Action::WalkPara::SubPara::kTerms; ++k)
     {
-        if (sub.A[k] == kNotGiven) continue;
+        if (sub.A[k] == Action::kNotGiven) continue;
         target += sub.A[k] * factor * std::sin(kTwoPi * t / sub.T[k] + sub.phi[k]) + sub.alpha[k];
         period = sub.T[k];
     }
@@ -80,7 +78,7 @@ std::string Action::act(const KeyFrameTable& table)
     const int frame = frameAt(table, t);
     if (frame >= 0) appendFrame(text, table, frame, t);
     time = t + kCycle;
-    if (time > table[kEndRow].back())
+    if (time > table[kEndTimeRow].back())
     {
         time = 0.0;
         return "";
@@ -91,12 +89,12 @@ std::string Action::act(const KeyFrameTable& table)
 // Each driven joint gets the speed that reaches the frame's target at its end.
 void Action::appendFrame(std::string& text, const KeyFrameTable& table, int frame, double t) const
 {
-    const double left = table[kEndRow][frame] - t;
+    const double left = table[kEndTimeRow][frame] - t;
     for (int j = 0; j < JID_MAX; ++j)
     {
         const JointID jid = static_cast<JointID>(j);
         const double target = table[j][frame];
-        const double speed = std::trunc(target) == -1000.0 ? 0.0 : (target - WM->getJointAngle(jid)) / left / 50.0;
+        const double speed = std::trunc(target) == kNotGiven ? 0.0 : (target - WM->getJointAngle(jid)) / left / 50.0;
         JointCommand::appendMoveJoint(text, jid, speed);
     }
 }

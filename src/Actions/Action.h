@@ -14,24 +14,33 @@ class WorldModel;
 class Action
 {
 public:
-    // Gait parameters of a periodic motion; -1000 marks a value not given.
+    // Marks a value a motion file does not give: a joint not driven in a
+    // key frame, a sine term or a time of a periodic motion.
+    static constexpr double kNotGiven = -1000.0;
+
+    // Gait parameters of a periodic motion.
     struct WalkPara
     {
         struct SubPara
         {
-            double A[2] = {-1000.0, -1000.0};
-            double T[2] = {-1000.0, -1000.0};
-            double phi[2] = {-1000.0, -1000.0};
-            double alpha[2] = {-1000.0, -1000.0};
+            // Sine terms per joint.
+            static constexpr int kTerms = 2;
+            double A[kTerms] = {kNotGiven, kNotGiven};
+            double T[kTerms] = {kNotGiven, kNotGiven};
+            double phi[kTerms] = {kNotGiven, kNotGiven};
+            double alpha[kTerms] = {kNotGiven, kNotGiven};
         };
-        double startupTime = -1000.0;
-        double shutdownTime = -1000.0;
+        double startupTime = kNotGiven;
+        double shutdownTime = kNotGiven;
         SubPara ATPhiAlpha[JID_MAX];
     };
 
-    // Rows 0..21: target angle of each frame per JointID (-1000: not driven);
-    // row 22: frame start times, row 23: frame end times.
+    // Rows 0..21: target angle of each frame per JointID (kNotGiven: not
+    // driven); row 22: frame start times, row 23: frame end times.
     typedef std::vector<std::vector<double>> KeyFrameTable;
+    static constexpr int kStartTimeRow = JID_MAX;
+    static constexpr int kEndTimeRow = JID_MAX + 1;
+    static constexpr int kKeyFrameRows = JID_MAX + 2;
 
     // Where the motion files are read from, relative to the working directory.
     static constexpr const char* kActsDir = "./Acts/";

@@ -4,16 +4,6 @@
 
 #include "Actions/MotionFileStream.h"
 
-namespace {
-
-constexpr int kJointRows = 22;
-constexpr int kStartRow = 22;
-constexpr int kEndRow = 23;
-constexpr int kTableRows = 24;
-constexpr double kNotDriven = -1000.0;
-
-} // namespace
-
 std::string KeyFrameFile::read(const std::string& path, Action::KeyFrameTable& table)
 {
     table.clear();
@@ -24,14 +14,14 @@ std::string KeyFrameFile::read(const std::string& path, Action::KeyFrameTable& t
     std::size_t frames = 0;
     std::string fault = readHeader(in, rows, frames);
     if (!fault.empty()) return fault;
-    table.assign(kTableRows, std::vector<double>());
-    if (!readNumbers(in, 1, nullptr) || !readNumbers(in, frames, &table[kStartRow]) ||
-        !readNumbers(in, 1, nullptr) || !readNumbers(in, frames, &table[kEndRow]))
+    table.assign(Action::kKeyFrameRows, std::vector<double>());
+    if (!readNumbers(in, 1, nullptr) || !readNumbers(in, frames, &table[Action::kStartTimeRow]) ||
+        !readNumbers(in, 1, nullptr) || !readNumbers(in, frames, &table[Action::kEndTimeRow]))
     {
         table.clear();
         return "ends inside the time rows";
     }
-    for (int j = 0; j < kJointRows; ++j) table[j].assign(frames, kNotDriven);
+    for (int j = 0; j < JID_MAX; ++j) table[j].assign(frames, Action::kNotGiven);
     return readJointRows(in, rows - 2, table);
 }
 
@@ -49,7 +39,7 @@ std::string KeyFrameFile::readHeader(std::istream& in, int& rows, std::size_t& f
 std::string KeyFrameFile::readJointRows(std::istream& in, int count, Action::KeyFrameTable& table)
 {
     std::string fault;
-    const std::size_t frames = table[kStartRow].size();
+    const std::size_t frames = table[Action::kStartTimeRow].size();
     for (int r = 0; r < count; ++r)
     {
         int number = 0;
@@ -58,9 +48,10 @@ std::string KeyFrameFile::readJointRows(std::istream& in, int count, Action::Key
             table.clear();
             return "ends before joint row " + std::to_string(r + 1);
         }
-        const bool valid = number >= 1 && number <= kJointRows;
+        const bool valid = number >= 1 && number <= JID_MAX;
         if (!valid && fault.empty())
-            fault = "has joint number " + std::to_string(number) + " outside 1..22; its row is skipped";
+            fault = "has joint number " + std::to_string(number) + " outside 1.." + std::to_string(JID_MAX) +
+                    "; its row is skipped";
         if (!readNumbers(in, frames, valid ? &table[number - 1] : nullptr))
         {
             table.clear();
@@ -72,7 +63,7 @@ std::string KeyFrameFile::readJointRows(std::istream& in, int count, Action::Key
 
 bool KeyFrameFile::readNumbers(std::istream& in, std::size_t count, std::vector<double>* row)
 {
-    if (row) row->assign(count, kNotDriven);
+    if (row) row->assign(count, Action::kNotGiven);
     double value = 0.0;
     for (std::size_t k = 0; k < count; ++k)
     {

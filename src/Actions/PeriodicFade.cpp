@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr double kCycle = 0.02;
+
+} // namespace
+
 double PeriodicFade::advance(const std::string& param, double startupTime, double shutdownTime)
 {
     if (!param.empty()) mPhase = param;
     if (param == "start") mFactor = 0.0;
     if (mPhase == "start" || mPhase == "normal")
-        mDelta = 0.02 / rampTime(startupTime);
+        mDelta = kCycle / rampTime(startupTime);
     else if (mPhase == "end")
-        mDelta = -0.02 / rampTime(shutdownTime);
+        mDelta = -kCycle / rampTime(shutdownTime);
     mFactor = std::clamp(mFactor + mDelta, 0.0, 1.0);
     return mFactor;
 }
 
+bool PeriodicFade::isUsableRampTime(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0.0;
+}
+
 double PeriodicFade::rampTime(double seconds)
 {
-    return std::isfinite(seconds) && seconds > 0.0 ? seconds : kDefaultRampTime;
+    return isUsableRampTime(seconds) ? seconds : kDefaultRampTime;
 }

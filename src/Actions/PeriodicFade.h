@@ -14,6 +14,9 @@ public:
     // Ramp time used where a motion gives none (or one that is not positive).
     static constexpr double kDefaultRampTime = 0.2;
 
+    // A start-up or shut-down time that a motion can use: finite and positive.
+    static bool isUsableRampTime(double seconds);
+
     // One cycle: a non-empty word becomes the phase, "start" restarts the
     // factor from 0; "start"/"normal" raise it by 0.02 / startupTime, "end"
     // lowers it by 0.02 / shutdownTime; it stays within 0..1. Returns it.

@@ -1,9 +1,9 @@
 #include "Actions/PeriodicFile.h"
 
-#include <cmath>
 #include <locale>
 #include <sstream>
 
+#include "Actions/JointCommand.h"
 #include "Actions/MotionFileStream.h"
 #include "Actions/PeriodicFade.h"
 #include "WorldModel/Types.h"
@@ -15,9 +15,12 @@ void keepFirst(std::string& fault, const std::string& found)
     if (fault.empty()) fault = found;
 }
 
-bool usableRampTime(double seconds)
+// The note on a missing or unusable time, with the time used instead.
+std::string defaultRampTimeNote()
 {
-    return std::isfinite(seconds) && seconds > 0.0;
+    std::string note = "lacks a positive start-up or shut-down time; ";
+    JointCommand::appendNumber(note, PeriodicFade::kDefaultRampTime);
+    return note + " s is used";
 }
 
 } // namespace
@@ -60,10 +63,10 @@ std::string PeriodicFile::readTimes(std::istream& line, Action::WalkPara& para)
     }
     std::string fault;
     for (int k = 0; k < 2; ++k)
-        if (!usableRampTime(times[k]) || k >= found)
+        if (!PeriodicFade::isUsableRampTime(times[k]) || k >= found)
         {
             times[k] = PeriodicFade::kDefaultRampTime;
-            keepFirst(fault, "lacks a positive start-up or shut-down time; 0.2 s is used");
+            keepFirst(fault, defaultRampTimeNote());
         }
     para.startupTime = times[0];
     para.shutdownTime = times[1];
@@ -83,7 +86,7 @@ std::string PeriodicFile::readJointLine(std::istream& line, Action::WalkPara& pa
 std::string PeriodicFile::readGroups(std::istream& line, Action::WalkPara::SubPara& sub)
 {
     std::string label;
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < Action::WalkPara::SubPara::kTerms; ++k)
     {
         double A = 0, T = 0, phi = 0, alpha = 0;
         if (!(line >> label)) return "";

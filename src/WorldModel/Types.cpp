@@ -84,11 +84,7 @@ void Types::setupStringToJointIDMap()
 void Types::setupJointIDToStringMap()
 {
     mJointIDToStringMap.clear();
-    for (int j = 0; j < JID_MAX; ++j)
-    {
-        mEffectorNames[j] = kJointNames[j].effector;
-        mJointIDToStringMap.emplace(static_cast<JointID>(j), mEffectorNames[j]);
-    }
+    for (int j = 0; j < JID_MAX; ++j) mJointIDToStringMap.emplace(static_cast<JointID>(j), kJointNames[j].effector);
 }
 
 void Types::setupStringToObjectMap()
@@ -139,16 +135,16 @@ bool Types::findJointID(std::string_view perceptor, JointID& jid) const
 
 const std::string& Types::effectorName(JointID jid) const
 {
-    if (jid < 0 || jid >= JID_MAX) return kNoName;
-    return mEffectorNames[jid];
+    auto it = mJointIDToStringMap.find(jid);
+    return it == mJointIDToStringMap.end() ? kNoName : it->second;
 }
 
 bool Types::findEffector(std::string_view effector, JointID& jid) const
 {
-    for (int j = 0; j < JID_MAX; ++j)
-        if (mEffectorNames[j] == effector)
+    for (const auto& [id, name] : mJointIDToStringMap)
+        if (name == effector)
         {
-            jid = static_cast<JointID>(j);
+            jid = id;
             return true;
         }
     return false;

@@ -195,9 +195,6 @@ public:
     TEncodingMap mEncodingMap;
     TDecodingMap mDecodingMap;
     TSayTimeToObjectMap mSayTimeToObjectMap;
-
-private:
-    std::string mEffectorNames[JID_MAX];
 };
 
 #endif

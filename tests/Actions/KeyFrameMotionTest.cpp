@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedKeyFrameFile, ::testing::Values(
 TEST_F(KeyFrameMotionTest, SkippedRowLeavesTheOtherJointsPlaying)
 {
     auto motion = load("4 2\n0 0\n0 0.5\n23 5\n2 5\n");
+    EXPECT_EQ(readErr,
+              "motion file " + acts.path("Probe.txt") + " has joint number 23 outside 1..22; its row is skipped\n");
     const std::string text = motion->execute("");
     EXPECT_EQ(speedOf(text, "he2"), "0.2");
     EXPECT_EQ(speedOf(text, "he1"), "0");

@@ -190,6 +190,17 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedPeriodicFile, ::testing::Values(
     BadPeriodic{"ThreeGroups", "0.5 0.5\nhj1 a 10 1 0 0 b 5 1 0 0 c 1 1 0 0\n", 0.5, 0.5, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PeriodicMotionTest, AMissingOrUnusableTimeNamesTheTimeUsedInstead)
+{
+    for (const char* times : {"0 -1\n", "0.5\n", "0.3 -0.1\n", "hj1 a 10 1 0 0\n"})
+    {
+        load("Probe", (std::string(times) + "hj1 a 10 1 0 0\n").c_str());
+        EXPECT_EQ(readErr, "motion file " + acts.path("Probe.txt") +
+                               " lacks a positive start-up or shut-down time; 0.2 s is used\n")
+            << times;
+    }
+}
+
 TEST_F(PeriodicMotionTest, SoundFileWithBlankLinesIsSilent)
 {
     auto motion = load("Probe", "\n0.4 0.6\n\n \t\nhj1 a 10 1 0 0 b 5 2 0 0\r\n\nraj4 x 1 1 0 0\n");

@@ -21,6 +21,8 @@ TEST_P(JointNames, BothDirections)
     EXPECT_EQ(jid, GetParam().jid);
     EXPECT_EQ(types.effectorName(GetParam().jid), GetParam().effector);
     EXPECT_EQ(types.mJointIDToStringMap.at(GetParam().jid), GetParam().effector);
+    EXPECT_EQ(&types.effectorName(GetParam().jid), &types.mJointIDToStringMap.at(GetParam().jid))
+        << "the effector names are kept once";
     jid = JID_MAX;
     ASSERT_TRUE(types.findEffector(GetParam().effector, jid));
     EXPECT_EQ(jid, GetParam().jid);
