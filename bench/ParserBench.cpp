@@ -1,15 +1,17 @@
 // Perception parsing over every recorded server message: the S-expression
 // split alone (throughput) and the whole parse into the world model (time per
 // message, for all messages and for the vision messages alone). One message
-// is parsed per iteration, so the time column is the time per message.
+// is parsed per iteration, so the time column is the time per message; the
+// allocs/msg counter is the operator new calls per message once every message
+// has been parsed once.
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
+#include "SilencedOutput.h"
 #include "support/Recording.h"
 #include "sexpparser/sexpparser.h"
 #include "WorldModel/Parser.h"
@@ -41,21 +43,6 @@ const std::vector<std::string>& visionMessages()
     return messages;
 }
 
-// The own team message prints a line per message; keep it off the report.
-class SilencedStderr
-{
-public:
-    SilencedStderr() : mOld(std::cerr.rdbuf(&mNull)) {}
-    ~SilencedStderr() { std::cerr.rdbuf(mOld); }
-
-private:
-    struct NullBuffer : std::streambuf
-    {
-        int overflow(int c) override { return traits_type::not_eof(c); }
-    } mNull;
-    std::streambuf* mOld;
-};
-
 void BM_SexpParserParse(benchmark::State& state)
 {
     const std::vector<std::string>& messages = allMessages();
@@ -65,6 +52,8 @@ void BM_SexpParserParse(benchmark::State& state)
         return;
     }
     SexpParser parser;
+    for (const std::string& m : messages) benchmark::DoNotOptimize(parser.Parse(m).size());
+    const std::uint64_t allocationsBefore = allocationCount();
     std::size_t bytes = 0, i = 0;
     for (auto _ : state)
     {
@@ -73,6 +62,7 @@ void BM_SexpParserParse(benchmark::State& state)
         bytes += m.size();
         if (++i == messages.size()) i = 0;
     }
+    reportAllocationsPerIteration(state, "allocs/msg", allocationCount() - allocationsBefore);
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     state.SetLabel("one message per iteration");
 }
@@ -85,10 +75,13 @@ void parseIntoWorldModel(benchmark::State& state, const std::vector<std::string>
         state.SkipWithError("no recorded messages");
         return;
     }
-    SilencedStderr silence;
+    // The own team message prints a line per message; keep it off the report.
+    SilencedOutput silence;
     WorldModel::deleteT();
     WorldModel::instance()->setNum(1);
     Parser parser;
+    for (const std::string& m : messages) parser.doParse(m);
+    const std::uint64_t allocationsBefore = allocationCount();
     std::size_t bytes = 0, i = 0;
     for (auto _ : state)
     {
@@ -98,6 +91,7 @@ void parseIntoWorldModel(benchmark::State& state, const std::vector<std::string>
         bytes += m.size();
         if (++i == messages.size()) i = 0;
     }
+    reportAllocationsPerIteration(state, "allocs/msg", allocationCount() - allocationsBefore);
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     state.SetLabel("time per message");
     WorldModel::deleteT();

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "Actions/WalkOmni.h"
 #include "WorldModel/WorldModel.h"
 
@@ -15,6 +16,7 @@ static void BM_WalkCycle(benchmark::State& state)
     WalkOmni* walk = WalkOmni::instance();
     walk->setWalkOmniPara({WALK_OMNI_INCLINE, 1.2, 0.05, 0, 1.0});
     walk->execute("start");
+    const std::uint64_t allocationsBefore = allocationCount();
     for (auto _ : state)
     {
         wm->updateCurrentCycle();
@@ -22,6 +24,7 @@ static void BM_WalkCycle(benchmark::State& state)
         if (text.empty()) text = walk->execute("normal");
         benchmark::DoNotOptimize(text);
     }
+    reportAllocationsPerIteration(state, "allocs/cycle", allocationCount() - allocationsBefore);
 }
 BENCHMARK(BM_WalkCycle)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,12 @@
-// libFuzzer target: arbitrary bytes through the perception parser into the
-// world model, seeded with the recorded server messages (see ./run). Any
-// crash, hang, out-of-bounds access or undefined behaviour is a finding.
+// libFuzzer target for the player's input path, seeded with the recorded
+// server messages (see ./run). Any crash, hang, out-of-bounds access,
+// undefined behaviour or wrong result is a finding.
+//
+// - An input that begins with a zero byte drives the framing of the server
+//   connection (FramePlan, FramingDriver): frames and length words chosen by
+//   the rest of the input, written in pieces of chosen sizes.
+// - Any other input goes through the perception parser into the world model.
+//   The connection never hands the parser a text with a zero byte in it.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +14,8 @@
 #include <streambuf>
 #include <string>
 
+#include "FramePlan.h"
+#include "FramingDriver.h"
 #include "WorldModel/Parser.h"
 #include "WorldModel/WorldModel.h"
 
@@ -18,24 +26,40 @@ struct NullBuffer : std::streambuf
     int overflow(int c) override { return traits_type::not_eof(c); }
 };
 
-Parser& parser()
+// The player's diagnostics go to nowhere; findings are reported on stderr itself.
+void silenceOutput()
 {
     static NullBuffer silent;
-    static const bool quiet = [] {
-        std::cout.rdbuf(&silent);
-        std::cerr.rdbuf(&silent);
+    std::cout.rdbuf(&silent);
+    std::cerr.rdbuf(&silent);
+}
+
+Parser& parser()
+{
+    static const bool numbered = [] {
         WorldModel::instance()->setNum(1);
         return true;
     }();
-    (void)quiet;
+    (void)numbered;
     static Parser instance;
     return instance;
+}
+
+FramingDriver& framing()
+{
+    static FramingDriver driver;
+    return driver;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    parser().doParse(std::string(reinterpret_cast<const char*>(data), size));
+    static const bool silenced = (silenceOutput(), true);
+    (void)silenced;
+    if (size > 0 && data[0] == 0)
+        framing().run(FramePlan::fromFuzzInput(data + 1, size - 1));
+    else
+        parser().doParse(std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }
