@@ -43,7 +43,7 @@ bool CheckOptions(int ac, const char* const* av)
         if (arg == "--host")
         {
             const char* host = valueOf(ac, av, i);
-            std::cout << "--host" << arg << "\n" << host << std::endl;
+            std::cout << "--host" << arg << "\n" << host << '\n';
             Connection::instance()->setServer(host);
             ++i;
         }

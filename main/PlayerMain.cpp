@@ -17,13 +17,13 @@ int PlayerMain(int argc, char** argv, void (*run)())
     }
     catch (const CommandLineError& e)
     {
-        std::cerr << e.what() << std::endl;
+        std::cerr << e.what() << '\n';
         PrintHelp(std::cerr);
         return 2;
     }
     catch (const std::exception& e)
     {
-        std::cerr << e.what() << std::endl;
+        std::cerr << e.what() << '\n';
         return 1;
     }
 }

@@ -117,7 +117,7 @@ std::string ActionSwitchMechanism::doAction(ActionType ActType, HeadActionType H
     std::string text;
     if (!motionOf(ActType))
         std::cerr << "ActionSwitchMechanism::doAction: no motion for action type " << static_cast<int>(ActType)
-                  << std::endl;
+                  << '\n';
     else
         text = curAct == UNKNOWN ? startFirst(ActType) : serve(ActType);
     text += HeadAction::instance()->mergeHeadMsg(HeadType, obj);

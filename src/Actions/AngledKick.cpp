@@ -101,7 +101,7 @@ std::string AngledKick::prepare()
     {
         mPostureCalls = 0;
         std::cerr << mConfig.name << ": kick-ready posture not reached in " << kMaxPostureCalls
-                  << " cycles; kick given up" << std::endl;
+                  << " cycles; kick given up\n";
         return "";
     }
     ++mPostureCalls;

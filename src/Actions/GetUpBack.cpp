@@ -53,6 +53,6 @@ std::string GetUpBack::finish()
 {
     ABLcounter = 0;
     counter = 0;
-    std::cout << "*********getupback finish************" << std::endl;
+    std::cout << "*********getupback finish************\n";
     return "";
 }

@@ -38,7 +38,7 @@ std::string HeadAction::mergeHeadMsg(HeadActionType HeadType, Object obj)
     if (wm.getLocalConfidence(obj) <= kSeenConfidence) return swingHead();
     if (HeadType == HEAD_FOCUS_ON_OBJECT) return focusOnObject();
     if (HeadType == HEAD_SWING_AROUND_OBJECT) return swingAroundObject();
-    std::cerr << "HeadAction::mergeVisionMsg HeadType Error" << std::endl;
+    std::cerr << "HeadAction::mergeVisionMsg HeadType Error\n";
     return "";
 }
 

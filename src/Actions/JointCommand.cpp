@@ -22,7 +22,7 @@ void appendMoveJoint(std::string& out, JointID jid, double vel)
     const std::string& name = Types::instance()->effectorName(jid);
     if (!std::isfinite(vel))
     {
-        std::cerr << "moveJoint: non-finite speed for joint " << name << " sent as 0" << std::endl;
+        std::cerr << "moveJoint: non-finite speed for joint " << name << " sent as 0\n";
         vel = 0.0;
     }
     out += '(';

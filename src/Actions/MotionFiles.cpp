@@ -130,7 +130,7 @@ std::string itemFault(ItemReader& items)
 
 void report(const std::string& path, const std::string& fault)
 {
-    if (!fault.empty()) std::cerr << "motion file " << path << " " << fault << std::endl;
+    if (!fault.empty()) std::cerr << "motion file " << path << " " << fault << '\n';
 }
 
 void report(const std::string& path, const std::vector<std::string>& faults)

@@ -154,10 +154,10 @@ void WalkOmni::fitGroup(std::initializer_list<SplineFit> fits, const float* time
         fit.spline.SetBreakPoints(fit.times, fit.values, 3, kNaturalEnd, kNaturalEnd);
         if (fit.spline.general()) continue;
         splineFailed = true;
-        std::cout << fit.error << std::endl;
+        std::cout << fit.error << '\n';
         if (withPhase) std::cout << static_cast<int>(mPhase) << "  ";
         std::cout << times[0] << "  " << times[1] << "  " << times[2] << "   " << xKnots[0] << "   " << xKnots[1]
-                  << "  " << xKnots[2] << std::endl;
+                  << "  " << xKnots[2] << '\n';
     }
 }
 
@@ -188,13 +188,13 @@ void WalkOmni::ApplyTrajectory()
     if (!KIN->inverseKinematics(holdAngles, Torso, hold_Ankle, isLeftHold) ||
         !KIN->inverseKinematics(moveAngles, Torso, move_Ankle, !isLeftHold))
     {
-        std::cout << "WalkOmni::ApplyTrajectory Error" << std::endl;
+        std::cout << "WalkOmni::ApplyTrajectory Error\n";
         keepPreviousText();
         return;
     }
     if (holdAngles.size() != 6 || moveAngles.size() != 6)
     {
-        std::cout << "Error in WalkOmni::ApplyTrajectory:Angle num < 6" << std::endl;
+        std::cout << "Error in WalkOmni::ApplyTrajectory:Angle num < 6\n";
         keepPreviousText();
         return;
     }

@@ -24,7 +24,7 @@ bool Connection::init()
     }
     catch (const rcss::net::BindErr& e)
     {
-        std::cerr << "failed to bind socket with '" << e.what() << "'" << std::endl;
+        std::cerr << "failed to bind socket with '" << e.what() << "'\n";
         mSocket.close();
         return false;
     }
@@ -35,7 +35,7 @@ bool Connection::init()
     }
     catch (const rcss::net::NetError& e)
     {
-        std::cerr << "connection failed with: '" << e.what() << "'" << std::endl;
+        std::cerr << "connection failed with: '" << e.what() << "'\n";
         mSocket.close();
         return false;
     }
@@ -57,7 +57,7 @@ bool Connection::sendMessage(const std::string& msg)
         if (n < 0)
         {
             std::cerr << "(sendMessage) ERROR: " << " send returned error '" << std::strerror(errno) << "' "
-                      << std::endl;
+                      << '\n';
             return false;
         }
         sent += static_cast<std::size_t>(n);
@@ -110,7 +110,7 @@ void Connection::reportReadError(const ReadOutcome& outcome)
 {
     std::cerr << "(getMessage) ERROR: " << " read returned errors '"
               << (outcome.closedByPeer ? "connection closed by the server" : std::strerror(outcome.error)) << "' "
-              << std::endl;
+              << '\n';
 }
 
 bool Connection::getMessage(std::string& msg)

@@ -19,7 +19,7 @@ const double kMinHipDenominator = 1e-6;
 
 double clampUnit(double v) { return std::clamp(v, -1.0, 1.0); }
 
-void reportFailure() { std::cout << "Kinematics::inverseKinematics Error" << std::endl; }
+void reportFailure() { std::cout << "Kinematics::inverseKinematics Error\n"; }
 
 } // namespace
 

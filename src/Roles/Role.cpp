@@ -25,6 +25,6 @@ RoleType Role::getMyRoleType()
 
 std::string Role::roleError()
 {
-    std::cout << "Role Error" << std::endl;
+    std::cout << "Role Error\n";
     return std::string();
 }

@@ -48,7 +48,7 @@ salt::Vector3f GetWalkOmniType::checkedTarget(salt::Vector3f candidate, const ch
     if (isNaN(candidate)) candidate = WM->getBallPos();
     if (!isFinite(candidate) || salt::gAbs(candidate.y()) > kMaxAbsY || salt::gAbs(candidate.x()) > kMaxAbsX)
     {
-        std::cout << message << std::endl;
+        std::cout << message << '\n';
         candidate = WM->getBallPos();
     }
     return candidate;

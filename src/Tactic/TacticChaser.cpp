@@ -122,16 +122,16 @@ std::string Tactic::sideStepAround(Object obj)
     if (obj == OBJECT_MAX || WM->getLocalConfidence(obj) < kObstacleSeen) return std::string();
 
     const double angleMyToObj = WM->getBodyRelAngle(obj);
-    std::cout << "angle--->" << angleMyToObj << std::endl;
+    std::cout << "angle--->" << angleMyToObj << '\n';
     if ((angleMyToObj > 0 && angleMyToObj < 90) || mAvoid.right)
     {
-        std::cout << angleMyToObj << "  右拐" << std::endl;
+        std::cout << angleMyToObj << "  右拐\n";
         mAvoid.right = true;
         return SKS->walkOmniRight(kSideStepSpeed, HEAD_FOCUS_ON_OBJECT, BALL);
     }
     if ((angleMyToObj > -90 && angleMyToObj < 0) || mAvoid.left)
     {
-        std::cout << angleMyToObj << "  左拐" << std::endl;
+        std::cout << angleMyToObj << "  左拐\n";
         mAvoid.left = true;
         return SKS->walkOmniLeft(kSideStepSpeed, HEAD_FOCUS_ON_OBJECT, BALL);
     }
@@ -179,7 +179,7 @@ std::string Tactic::movingWithoutBall()
     if (toMate > avoidOutFlag) s.avoidFreePlayerFlag = false;
     if ((toMate < avoidInFlag && !isMeMostCloseToBall()) || s.avoidFreePlayerFlag)
     {
-        std::cout << "避障-->" << std::endl;
+        std::cout << "避障-->\n";
         s.avoidFreePlayerFlag = true;
         return avoidObstacle(m, s.oldStrategyPos, nearestMate);
     }

@@ -230,7 +230,7 @@ salt::Vector3f Tactic::getForwardStrategyPos()
     s[1].x() = std::min(s[1].x(), 12.0f);
     if (b.x() > 7.0 && b.x() < 11.5 && ay < 7.0)
     {
-        std::cout << "-->等球" << std::endl;
+        std::cout << "-->等球\n";
         s[0] = point(12.8, 0.0);
     }
     if (s[0].x() > kHalfLength) s[0].x() = 14.0f;
@@ -540,12 +540,12 @@ void Tactic::getKickGoalPos(salt::Vector3f& kickGoalPos)
         const double angle = salt::gNormalizeDeg(getAngleWithStraight(p - s.ballPos, true) - WM->getMyAngle());
         if (std::fabs(angle) > kPassMaxAngle)
         {
-            std::cout << "太偏--->" << std::endl;
+            std::cout << "太偏--->\n";
             continue;
         }
-        std::cout << "踢球给-" << mate - TEAMMATE_1 + 1 << std::endl;
+        std::cout << "踢球给-" << mate - TEAMMATE_1 + 1 << '\n';
         kickGoalPos = point(p.x(), p.y());
         return;
     }
-    if (!mateAhead) std::cout << "最前。。" << std::endl;
+    if (!mateAhead) std::cout << "最前。。\n";
 }

@@ -56,7 +56,7 @@ void storeLimb(const Polar& pol, double& distance, double& theta, double& phi)
     phi = pol.phi;
 }
 
-void printParserError() { std::cout << "PARSER ERROR!" << std::endl; }
+void printParserError() { std::cout << "PARSER ERROR!\n"; }
 
 } // namespace
 
@@ -134,7 +134,7 @@ void Parser::parseHingeJointInfo(const Predicate& pred)
     JointID jid;
     if (!Types::instance()->findJointID(name, jid))
     {
-        std::cerr << "(Ambulo) unknown joint id!" << std::endl;
+        std::cerr << "(Ambulo) unknown joint id!\n";
         return;
     }
     double angle;
@@ -304,7 +304,7 @@ void Parser::landmarkVisionEvent(std::string_view name, const VisionSense& vs, c
     Object obj;
     if (!Types::instance()->findObject(name, obj))
     {
-        std::cout << error << std::endl;
+        std::cout << error << '\n';
         return;
     }
     WM->setObjectVision(obj, vs);
