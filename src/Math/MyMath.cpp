@@ -48,6 +48,16 @@ double calculateDist(Vector3f a, Vector3f b, bool flat)
     return (a - b).Length();
 }
 
+double planarDist(Vector3f a, Vector3f b)
+{
+    return calculateDist(a, b, true);
+}
+
+Vector3f groundPoint(double x, double y)
+{
+    return Vector3f(static_cast<float>(x), static_cast<float>(y), 0.0f);
+}
+
 Vector3f planarUnit(Vector3f v, Vector3f ifZero)
 {
     const double x = v.x(), y = v.y();

@@ -21,6 +21,11 @@ double asinDeg(double x);
 float getAngleWithStraight(salt::Vector3f v, bool flat);
 // Distance of a and b; on the ground plane when flat is set.
 double calculateDist(salt::Vector3f a, salt::Vector3f b, bool flat);
+// Distance of a and b on the ground plane. A float length widened, so a
+// static_cast<float> of it is exact.
+double planarDist(salt::Vector3f a, salt::Vector3f b);
+// (x, y, 0), each coordinate rounded to float.
+salt::Vector3f groundPoint(double x, double y);
 // v on the ground plane scaled to length 1 (z 0); ifZero when v has no
 // planar length, which has no direction.
 salt::Vector3f planarUnit(salt::Vector3f v, salt::Vector3f ifZero);

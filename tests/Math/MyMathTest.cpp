@@ -98,6 +98,19 @@ TEST(MyMath, CalculateDist)
     EXPECT_EQ(a.z(), 3.0f) << "arguments are copies";
 }
 
+// Callers compare the planar distance in float or in double and build points
+// from float or double coordinates; both must give the same bits.
+TEST(MyMath, PlanarDistAndGroundPointAreFloatExact)
+{
+    const double d = planarDist({0.1f, 0.2f, 5}, {0.7f, -1.3f, 0});
+    EXPECT_EQ(d, static_cast<double>(static_cast<float>(d)));
+    EXPECT_EQ(d, calculateDist({0.1f, 0.2f, 9}, {0.7f, -1.3f, -4}, true));
+    const Vector3f p = groundPoint(-12.8, 0.1);
+    EXPECT_EQ(p.x(), -12.8f);
+    EXPECT_EQ(p.y(), 0.1f);
+    EXPECT_EQ(p.z(), 0.0f);
+}
+
 TEST(MyMath, IsNaNOnlyWhenAllComponentsAre)
 {
     EXPECT_FALSE(isNaN({kNaN, 0, 0}));
