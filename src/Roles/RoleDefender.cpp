@@ -27,16 +27,6 @@ constexpr double kOppTrusted = 9.9;
 // Side-step speed in front of the goal, and the backward step speed.
 constexpr double kStepSpeed = 0.8;
 constexpr double kBackStepSpeed = 0.6;
-
-salt::Vector3f point(float x, float y)
-{
-    return salt::Vector3f(x, y, 0.0f);
-}
-
-double flatDist(const salt::Vector3f& a, const salt::Vector3f& b)
-{
-    return calculateDist(a, b, true);
-}
 } // namespace
 
 double RoleDefender::seenDistance(Object o) const
@@ -77,7 +67,7 @@ std::string RoleDefender::PlayOn()
         s.oldObjClosedToMe = first(TAC->oppAllDistToMe);
         s.oldObjClosedPos = globalPos(s.oldObjClosedToMe);
     }
-    const float oppDistCloseToBall = static_cast<float>(flatDist(BallPos, globalPos(first(TAC->oppAllDistToBall))));
+    const float oppDistCloseToBall = static_cast<float>(planarDist(BallPos, globalPos(first(TAC->oppAllDistToBall))));
     if (BallPos.x() > kDefensiveLine) return holdHomeLine();
     if (TAC->isMeMostCloseToBallForDefender()) return chaseBall(oppDistCloseToBall);
     return waitForTeammate();
@@ -88,7 +78,7 @@ std::string RoleDefender::holdHomeLine()
     StragePos = TAC->getDefensiveHomePos(getMyRoleType(), BallPos);
     const Object mate = first(TAC->ourAllDistToMe);
     if (seenDistance(mate) < 1.0) return TAC->avoidObstacle(MyPos, StragePos, mate);
-    if (flatDist(MyPos, StragePos) <= kHomeReached)
+    if (planarDist(MyPos, StragePos) <= kHomeReached)
     {
         if (std::fabs(WM->getBodyRelAngle(BallPos)) > 10.0) return TAC->keepDirToTarget(BallPos);
         return wait();
@@ -114,7 +104,7 @@ std::string RoleDefender::chaseBall(float oppDistCloseToBall)
     if (b.x() - 0.2 > m.x() && std::fabs(b.y()) < 8.0) return walkToBall();
     if (b.x() < kGoalMouthX && std::fabs(b.y()) < kGoalMouthY) return clearGoalMouth();
     if (b.x() < kGoalMouthX && oppDistCloseToBall < 0.8) return walkToBall();
-    if (flatDist(globalPos(first(TAC->oppAllDistToMe)), m) > 1.5) return SKS->fastDribbleToPoint(mPlayOn.goal);
+    if (planarDist(globalPos(first(TAC->oppAllDistToMe)), m) > 1.5) return SKS->fastDribbleToPoint(mPlayOn.goal);
     return walkToBall();
 }
 
@@ -139,10 +129,10 @@ std::string RoleDefender::waitForTeammate()
     const salt::Vector3f& m = MyPos;
     const salt::Vector3f stgPos = TAC->getDefensiveWaitPos(OBJECT_MAX);
     if (b.x() < kGoalMouthX && std::fabs(b.y()) < kGoalMouthY && m.x() < kGoalAreaX && std::fabs(m.y()) < kGoalAreaY)
-        return walkTo(m + point(1.5f, 0.0f));
+        return walkTo(m + groundPoint(1.5f, 0.0f));
     const Object mate = first(TAC->ourAllDistToMe);
-    if (flatDist(m, globalPos(mate)) < 1.0) return TAC->avoidObstacle(m, stgPos, mate);
-    if (flatDist(m, stgPos) < kWaitReached)
+    if (planarDist(m, globalPos(mate)) < 1.0) return TAC->avoidObstacle(m, stgPos, mate);
+    if (planarDist(m, stgPos) < kWaitReached)
     {
         if (std::fabs(WM->getBodyRelAngle(BALL)) > 30.0) return SKS->turnToObject(BALL, 10);
         return wait();
@@ -171,8 +161,8 @@ std::string RoleDefender::kickIn(TeamSide side, const salt::Vector3f& b, float b
     }
     if (b.x() > 1.0) return PlayOn();
     const std::vector<Object>& defenders = TAC->ourDefensiveEquivalentDistToBall;
-    StragePos = isFirst(defenders) ? b + point(behindBall, 0.0f) : TAC->getDefensiveStrategyPos(first(defenders));
-    if (flatDist(StragePos, OldStragePos) > kKickInPointMoves)
+    StragePos = isFirst(defenders) ? b + groundPoint(behindBall, 0.0f) : TAC->getDefensiveStrategyPos(first(defenders));
+    if (planarDist(StragePos, OldStragePos) > kKickInPointMoves)
         OldStragePos = StragePos;
     else
         StragePos = OldStragePos;

@@ -18,16 +18,6 @@ constexpr double kWaitPointMoves = static_cast<double>(0.3f);
 constexpr double kKickOffPointReached = static_cast<double>(0.2f);
 // A kick-in closer to the touch line than this is side-kicked.
 constexpr double kSideKickLine = 8.0;
-
-salt::Vector3f point(float x, float y)
-{
-    return salt::Vector3f(x, y, 0.0f);
-}
-
-float flatDist(const salt::Vector3f& a, const salt::Vector3f& b)
-{
-    return static_cast<float>(calculateDist(a, b, true));
-}
 } // namespace
 
 float RoleForward::refreshPlayOn()
@@ -41,15 +31,15 @@ float RoleForward::refreshPlayOn()
     }
     if (WM->getGlobalConfidence() >= kPlayOnMyPosTrusted) s.MyPos = WM->getMyPos();
     if (WM->getGlobalConfidence(BALL) >= kPlayOnBallTrusted) s.BallPos = WM->getBallPos();
-    return flatDist(s.MyPos, s.BallPos);
+    return static_cast<float>(planarDist(s.MyPos, s.BallPos));
 }
 
 std::string RoleForward::playOnWithShotWindow(double maxShotX)
 {
     PlayOnState& s = mPlayOn;
     const float MyDisToBall = refreshPlayOn();
-    const float OppDisToMe = flatDist(s.MyPos, globalPos(first(TAC->oppAllDistToMe)));
-    const float OppDisToBall = flatDist(s.BallPos, globalPos(first(TAC->oppAllDistToBall)));
+    const float OppDisToMe = static_cast<float>(planarDist(s.MyPos, globalPos(first(TAC->oppAllDistToMe))));
+    const float OppDisToBall = static_cast<float>(planarDist(s.BallPos, globalPos(first(TAC->oppAllDistToBall))));
     if (s.BallPos.x() >= kDefensiveLine) return attack(maxShotX, MyDisToBall, OppDisToMe, OppDisToBall);
     return defend(MyDisToBall);
 }
@@ -63,7 +53,7 @@ std::string RoleForward::attack(double maxShotX, float MyDisToBall, float OppDis
 
     const double myX = WM->getMyPos().x();
     const bool shotOpen = std::fabs(b.y()) < 5.0 && myX > 9.0 && myX < maxShotX &&
-                          std::fabs(WM->getBodyRelAngle(point(13.0f, 0.0f))) < 80.0 && OppDisToMe > 1.5 &&
+                          std::fabs(WM->getBodyRelAngle(groundPoint(13.0f, 0.0f))) < 80.0 && OppDisToMe > 1.5 &&
                           MyDisToBall < 1.0;
     if (s.GoalKickFlag || shotOpen)
     {
@@ -88,7 +78,7 @@ std::string RoleForward::defend(float MyDisToBall)
         // With no opponent placed recently there is nobody to harry: go for the ball.
         const Object opp = first(TAC->oppAllDistToBall);
         if (opp == OBJECT_MAX) return walkTo(WM->getBallPos());
-        s.ToBumpPos = globalPos(opp) + point(1.5f, b.y() > 0.0f ? -1.0f : 1.0f);
+        s.ToBumpPos = globalPos(opp) + groundPoint(1.5f, b.y() > 0.0f ? -1.0f : 1.0f);
         return walkTo(s.ToBumpPos);
     }
     if ((MyDisToBall >= 1.0 || b.x() > s.MyPos.x()) && std::fabs(b.x()) < 14.0 && std::fabs(b.y()) < 9.0)
@@ -117,10 +107,10 @@ std::string RoleForward::kickOff(TeamSide side)
     {
         if (!isFirst(TAC->ourAllDistToBall)) return TAC->keepDirToTarget(WM->getBallPos());
         if (WM->getBallDist() > 1.5) return walkToBall();
-        return SKS->KickOff(point(15.0f, static_cast<float>(-FieldWidth / 4.0)));
+        return SKS->KickOff(groundPoint(15.0f, static_cast<float>(-FieldWidth / 4.0)));
     }
     const salt::Vector3f p = TAC->getForwardKickOffOtherPos();
-    if (flatDist(p, MyPos) >= kKickOffPointReached) return walkTo(p);
+    if (planarDist(p, MyPos) >= kKickOffPointReached) return walkTo(p);
     return wait();
 }
 
@@ -149,10 +139,10 @@ std::string RoleForward::kickIn(TeamSide side, KickInState& s)
         if (s.BallPos.x() < kDefensiveLine)
         {
             s.stragePos = TAC->GetWaitStrategyPos();
-            if (flatDist(s.stragePos, s.oldStragePos) > kWaitPointMoves) s.oldStragePos = s.stragePos;
+            if (planarDist(s.stragePos, s.oldStragePos) > kWaitPointMoves) s.oldStragePos = s.stragePos;
             return walkTo(s.oldStragePos);
         }
-        if (TAC->isMeMostCloseToBall()) return walkTo(s.BallPos + point(-2.5f, 0.0f));
+        if (TAC->isMeMostCloseToBall()) return walkTo(s.BallPos + groundPoint(-2.5f, 0.0f));
         return walkTo(TAC->getForwardStrategyPos());
     }
     const double y = std::fabs(WM->getBallPos().y());
@@ -177,7 +167,7 @@ std::string RoleForward::Corner_Kick_Right()
 std::string RoleForward::cornerKick(TeamSide side)
 {
     if (!ours(side)) return walkTo(TAC->GetWaitStrategyPos());
-    if (isFirst(TAC->ourAllDistToBall)) return SKS->SideKick(point(7.5f, 0.0f));
+    if (isFirst(TAC->ourAllDistToBall)) return SKS->SideKick(groundPoint(7.5f, 0.0f));
     return TAC->keepDirToTarget(WM->getBallPos());
 }
 

@@ -31,12 +31,6 @@ constexpr double kBallNear = 6.0;
 constexpr int kKickerPeriod = 19;
 constexpr double kAvoidIn = 0.25;
 constexpr double kAvoidOut = 0.45;
-
-
-double flat(const salt::Vector3f& a, const salt::Vector3f& b)
-{
-    return calculateDist(a, b, true);
-}
 } // namespace
 
 std::string RoleGoalie::execute(RoleType rt)
@@ -72,7 +66,7 @@ std::string RoleGoalie::Corner_Kick_Right() { return cornerKick(); }
 std::string RoleGoalie::cornerKick()
 {
     const salt::Vector3f home = POS->getHomePos();
-    if (flat(WM->getMyPos(), home) < kCornerHomeReached) return waitForBall();
+    if (planarDist(WM->getMyPos(), home) < kCornerHomeReached) return waitForBall();
     return walkTo(home);
 }
 
@@ -84,7 +78,7 @@ std::string RoleGoalie::kickIn(TeamSide ours, double tolerance, KickInState& s)
     // Our kick-in: watch it (an empty answer would leave the joints running).
     if (WM->getTeamSide() == ours) return waitForBall();
     kickInBookkeeping(s);
-    const double travel = flat(s.lastSixballPos[0], s.ballPos);
+    const double travel = planarDist(s.lastSixballPos[0], s.ballPos);
     if (travel > kDiveMinTravel && travel < kDiveMaxTravel && s.ballPos.x() < -11.0 && !s.flagWalkToBall)
         s.flagFallDown = true;
     if (s.flagFallDown) return ACS->doAction(DIVE_LEG_R, HEAD_FOCUS_ON_OBJECT, BALL);
@@ -145,7 +139,7 @@ std::string RoleGoalie::kickInPlace(KickInState& s, double tolerance)
     if (myPos.x() > -13.0 || std::fabs(myPos.y()) > kLateralOut || s.flagWalkToHomPos)
     {
         s.flagWalkToHomPos = true;
-        if (flat(myPos, home) < kKickInHomeReached) s.flagWalkToHomPos = false;
+        if (planarDist(myPos, home) < kKickInHomeReached) s.flagWalkToHomPos = false;
         return walkTo(home);
     }
     const double heading = WM->getMyAngle();
@@ -195,8 +189,8 @@ std::string RoleGoalie::goalKick(TeamSide ours, GoalKickState& s, const std::fun
     if (!s.flagFastKicker)
     {
         const salt::Vector3f ball = WM->getBallPos();
-        const double d1 = flat(WM->objectVision(TEAMMATE_1).globalPos, ball);
-        const double d2 = flat(WM->objectVision(TEAMMATE_2).globalPos, ball);
+        const double d1 = planarDist(WM->objectVision(TEAMMATE_1).globalPos, ball);
+        const double d2 = planarDist(WM->objectVision(TEAMMATE_2).globalPos, ball);
         s.KickBallObject = d1 > d2 ? TEAMMATE_2 : TEAMMATE_1;
         s.flagFastKicker = true;
     }
@@ -204,7 +198,7 @@ std::string RoleGoalie::goalKick(TeamSide ours, GoalKickState& s, const std::fun
     if (WM->getMyObject() == s.KickBallObject) return kick();
 
     const salt::Vector3f myPos = WM->getMyPos();
-    const double toKicker = flat(myPos, WM->objectVision(s.KickBallObject).globalPos);
+    const double toKicker = planarDist(myPos, WM->objectVision(s.KickBallObject).globalPos);
     if (toKicker > kAvoidOut) s.avoidFlag = false;
     if (toKicker < kAvoidIn || s.avoidFlag)
     {
@@ -212,7 +206,7 @@ std::string RoleGoalie::goalKick(TeamSide ours, GoalKickState& s, const std::fun
         return TAC->avoidObstacleOrWait(s.KickBallObject);
     }
     const salt::Vector3f home = POS->getHomePos();
-    if (s.flagwait || flat(myPos, home) < kGoalKickHomeReached)
+    if (s.flagwait || planarDist(myPos, home) < kGoalKickHomeReached)
     {
         s.flagwait = true;
         return waitForBall();

@@ -29,14 +29,9 @@ constexpr double kMinGoalLineDepth = 0.1;
 // Rows of the band tables near the own goal, by ball y.
 constexpr int kBandRows = 5;
 
-salt::Vector3f point(double x, double y)
-{
-    return salt::Vector3f(static_cast<float>(x), static_cast<float>(y), 0.0f);
-}
-
 salt::Vector3f offset(const salt::Vector3f& b, double dx, double dy)
 {
-    return point(b.x() + dx, b.y() + dy);
+    return groundPoint(b.x() + dx, b.y() + dy);
 }
 
 // The row of a band table for ball y: above 4.0, (1.5, 4.0], (-1.5, 1.5],
@@ -231,7 +226,7 @@ salt::Vector3f Tactic::getForwardStrategyPos()
     if (b.x() > 7.0 && b.x() < 11.5 && ay < 7.0)
     {
         std::cout << "-->等球\n";
-        s[0] = point(12.8, 0.0);
+        s[0] = groundPoint(12.8, 0.0);
     }
     if (s[0].x() > kHalfLength) s[0].x() = 14.0f;
     if (s[1].x() < -kHalfLength) s[1].x() = -14.0f;
@@ -259,8 +254,8 @@ salt::Vector3f Tactic::getForwardWaitPos()
     {
         w[0] = offset(b, 4, -3);
         w[1] = offset(b, 4, 3);
-        w[2] = point(2, -2);
-        w[3] = point(4, 2);
+        w[2] = groundPoint(2, -2);
+        w[3] = groundPoint(4, 2);
     }
     if (b.y() > 0)
     {
@@ -277,8 +272,8 @@ salt::Vector3f Tactic::getForwardWaitPos()
 
 salt::Vector3f Tactic::getForwardKickOffOtherPos()
 {
-    const salt::Vector3f p[5] = {point(-1.0, 2.2), point(-1.0, -2.2), point(-2.0, 1.5), point(-2.0, -1.5),
-                                 point(-2.5, 0.0)};
+    const salt::Vector3f p[5] = {groundPoint(-1.0, 2.2), groundPoint(-1.0, -2.2), groundPoint(-2.0, 1.5), groundPoint(-2.0, -1.5),
+                                 groundPoint(-2.5, 0.0)};
     return assignToForwards(0, p, 5, 10000.0);
 }
 
@@ -286,7 +281,7 @@ salt::Vector3f Tactic::getForwardKickOffOtherPos()
 salt::Vector3f Tactic::getDefensiveHomePos(RoleType roletype, salt::Vector3f BallPos)
 {
     const double q = BallPos.y() / std::max(BallPos.x() + kHalfLength, kMinGoalLineDepth);
-    auto home = [](double x, double y) { return point(x, std::clamp(y, -kHalfWidth, kHalfWidth)); };
+    auto home = [](double x, double y) { return groundPoint(x, std::clamp(y, -kHalfWidth, kHalfWidth)); };
     switch (roletype)
     {
     case RT_MIDDLE_LEFT: return home(-9.0, 6.0 * q);
@@ -324,8 +319,8 @@ void Tactic::setOneStraPoint(const std::vector<Object>& list, TObjectToPosMap& p
     if (s.x() < -13.0f) s.x() = -13.0f;
     if (inGoalBand(b))
     {
-        const salt::Vector3f band[kBandRows] = {point(-12.8, 3.5), point(-12.8, 1.2), point(-12.8, 0.0),
-                                                point(-12.8, -1.2), point(-12.5, -3.5)};
+        const salt::Vector3f band[kBandRows] = {groundPoint(-12.8, 3.5), groundPoint(-12.8, 1.2), groundPoint(-12.8, 0.0),
+                                                groundPoint(-12.8, -1.2), groundPoint(-12.5, -3.5)};
         s = band[bandRow(b.y())];
     }
     std::size_t taker = 0;
@@ -354,11 +349,11 @@ void Tactic::setTwoStraPoint(const std::vector<Object>& list, TObjectToPosMap& p
     if (s2.x() < -13.0f) s2.x() = -12.8f;
     if (inGoalBand(b))
     {
-        const salt::Vector3f band[kBandRows][2] = {{point(-12.8, 4.0), point(-12.5, 3.5)},
-                                                   {point(-12.8, 2.5), point(-12.8, 1.2)},
-                                                   {point(-12.8, 1.5), point(-12.8, 0.0)},
-                                                   {point(-12.8, 0.0), point(-12.8, -1.2)},
-                                                   {point(-12.0, -3.0), point(-12.5, -3.5)}};
+        const salt::Vector3f band[kBandRows][2] = {{groundPoint(-12.8, 4.0), groundPoint(-12.5, 3.5)},
+                                                   {groundPoint(-12.8, 2.5), groundPoint(-12.8, 1.2)},
+                                                   {groundPoint(-12.8, 1.5), groundPoint(-12.8, 0.0)},
+                                                   {groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.2)},
+                                                   {groundPoint(-12.0, -3.0), groundPoint(-12.5, -3.5)}};
         s1 = band[bandRow(b.y())][0];
         s2 = band[bandRow(b.y())][1];
     }
@@ -388,11 +383,11 @@ void Tactic::setThreeStraPoint(const std::vector<Object>& list, TObjectToPosMap&
     for (salt::Vector3f& p : s) p.x() = std::max(p.x(), -12.8f);
     if (inGoalBand(b))
     {
-        const salt::Vector3f band[kBandRows][3] = {{point(-12.8, 4.0), point(-12.5, 3.5), point(-12.0, 3.0)},
-                                                   {point(-12.8, 2.5), point(-12.8, 1.2), point(-12.8, 0.0)},
-                                                   {point(-12.8, 1.5), point(-12.8, 0.0), point(-12.8, -1.5)},
-                                                   {point(-12.8, 0.0), point(-12.8, -1.2), point(-12.8, -2.5)},
-                                                   {point(-12.0, -3.0), point(-12.5, -3.5), point(-13.0, -4.0)}};
+        const salt::Vector3f band[kBandRows][3] = {{groundPoint(-12.8, 4.0), groundPoint(-12.5, 3.5), groundPoint(-12.0, 3.0)},
+                                                   {groundPoint(-12.8, 2.5), groundPoint(-12.8, 1.2), groundPoint(-12.8, 0.0)},
+                                                   {groundPoint(-12.8, 1.5), groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.5)},
+                                                   {groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.2), groundPoint(-12.8, -2.5)},
+                                                   {groundPoint(-12.0, -3.0), groundPoint(-12.5, -3.5), groundPoint(-13.0, -4.0)}};
         std::copy(band[bandRow(b.y())], band[bandRow(b.y())] + 3, s);
     }
     const std::size_t entries = std::min<std::size_t>(list.size(), 4);
@@ -442,7 +437,7 @@ salt::Vector3f Tactic::getDefensiveWaitPos(Object dribbleObject)
                            offset(b, -2.0, sign > 0 ? -1.2 : -0.8)};
     if (b.x() < -kHalfLength + 5.0)
     {
-        d[1] = point((b.x() - kHalfLength) / 2.0, b.y() / 2.0);
+        d[1] = groundPoint((b.x() - kHalfLength) / 2.0, b.y() / 2.0);
         if (d[1].x() <= -kHalfLength + 1.0) d[1] = offset(b, -0.5, -0.4 * sign);
     }
     if (d[1].y() > 4.0f)
@@ -461,7 +456,7 @@ salt::Vector3f Tactic::getDefensiveWaitPos(Object dribbleObject)
         d[2].x() = d[1].x();
     }
     const double bumpDist = calculateDist(b, mDefensiveWaitBump, true);
-    if (bumpDist > 0.7 && bumpDist < 2.5) d[0] = point(mDefensiveWaitBump.x(), mDefensiveWaitBump.y());
+    if (bumpDist > 0.7 && bumpDist < 2.5) d[0] = groundPoint(mDefensiveWaitBump.x(), mDefensiveWaitBump.y());
     const float behindGoalX[3] = {-14.5f, -14.2f, -14.6f};
     for (int i = 0; i < 3; ++i)
     {
@@ -471,8 +466,8 @@ salt::Vector3f Tactic::getDefensiveWaitPos(Object dribbleObject)
     {
         if (p.x() < -12.8f && std::fabs(p.y()) < 2.2f)
         {
-            const salt::Vector3f a = point(p.x(), 2.2 * sign);
-            const salt::Vector3f side = point(2.2, p.y());
+            const salt::Vector3f a = groundPoint(p.x(), 2.2 * sign);
+            const salt::Vector3f side = groundPoint(2.2, p.y());
             p = calculateDist(side, b, true) > calculateDist(a, b, true) ? a : side;
         }
     }
@@ -544,7 +539,7 @@ void Tactic::getKickGoalPos(salt::Vector3f& kickGoalPos)
             continue;
         }
         std::cout << "踢球给-" << mate - TEAMMATE_1 + 1 << '\n';
-        kickGoalPos = point(p.x(), p.y());
+        kickGoalPos = groundPoint(p.x(), p.y());
         return;
     }
     if (!mateAhead) std::cout << "最前。。\n";
