@@ -4,6 +4,7 @@
 
 #include "Actions/ActionSwitchMechanism.h"
 #include "Math/MyMath.h"
+#include "Roles/GoalieAvoidance.h"
 #include "Skills/Skills.h"
 #include "Tactic/Tactic.h"
 #include "WorldModel/Position.h"
@@ -29,8 +30,6 @@ constexpr double kSidePlace = 0.7;
 constexpr double kBallNear = 6.0;
 // Goal kick: the kicker is chosen again after this many cycles.
 constexpr int kKickerPeriod = 19;
-constexpr double kAvoidIn = 0.25;
-constexpr double kAvoidOut = 0.45;
 } // namespace
 
 std::string RoleGoalie::execute(RoleType rt)
@@ -199,12 +198,7 @@ std::string RoleGoalie::goalKick(TeamSide ours, GoalKickState& s, const std::fun
 
     const salt::Vector3f myPos = WM->getMyPos();
     const double toKicker = planarDist(myPos, WM->objectVision(s.KickBallObject).globalPos);
-    if (toKicker > kAvoidOut) s.avoidFlag = false;
-    if (toKicker < kAvoidIn || s.avoidFlag)
-    {
-        s.avoidFlag = true;
-        return TAC->avoidObstacleOrWait(s.KickBallObject);
-    }
+    if (keepAvoiding(toKicker, s.avoidFlag)) return TAC->avoidObstacleOrWait(s.KickBallObject);
     const salt::Vector3f home = POS->getHomePos();
     if (s.flagwait || planarDist(myPos, home) < kGoalKickHomeReached)
     {
