@@ -272,8 +272,8 @@ salt::Vector3f Tactic::getForwardWaitPos()
 
 salt::Vector3f Tactic::getForwardKickOffOtherPos()
 {
-    const salt::Vector3f p[5] = {groundPoint(-1.0, 2.2), groundPoint(-1.0, -2.2), groundPoint(-2.0, 1.5), groundPoint(-2.0, -1.5),
-                                 groundPoint(-2.5, 0.0)};
+    const salt::Vector3f p[5] = {groundPoint(-1.0, 2.2), groundPoint(-1.0, -2.2), groundPoint(-2.0, 1.5),
+                                 groundPoint(-2.0, -1.5), groundPoint(-2.5, 0.0)};
     return assignToForwards(0, p, 5, 10000.0);
 }
 
@@ -319,8 +319,9 @@ void Tactic::setOneStraPoint(const std::vector<Object>& list, TObjectToPosMap& p
     if (s.x() < -13.0f) s.x() = -13.0f;
     if (inGoalBand(b))
     {
-        const salt::Vector3f band[kBandRows] = {groundPoint(-12.8, 3.5), groundPoint(-12.8, 1.2), groundPoint(-12.8, 0.0),
-                                                groundPoint(-12.8, -1.2), groundPoint(-12.5, -3.5)};
+        const salt::Vector3f band[kBandRows] = {groundPoint(-12.8, 3.5), groundPoint(-12.8, 1.2),
+                                                groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.2),
+                                                groundPoint(-12.5, -3.5)};
         s = band[bandRow(b.y())];
     }
     std::size_t taker = 0;
@@ -383,11 +384,12 @@ void Tactic::setThreeStraPoint(const std::vector<Object>& list, TObjectToPosMap&
     for (salt::Vector3f& p : s) p.x() = std::max(p.x(), -12.8f);
     if (inGoalBand(b))
     {
-        const salt::Vector3f band[kBandRows][3] = {{groundPoint(-12.8, 4.0), groundPoint(-12.5, 3.5), groundPoint(-12.0, 3.0)},
-                                                   {groundPoint(-12.8, 2.5), groundPoint(-12.8, 1.2), groundPoint(-12.8, 0.0)},
-                                                   {groundPoint(-12.8, 1.5), groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.5)},
-                                                   {groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.2), groundPoint(-12.8, -2.5)},
-                                                   {groundPoint(-12.0, -3.0), groundPoint(-12.5, -3.5), groundPoint(-13.0, -4.0)}};
+        const salt::Vector3f band[kBandRows][3] = {
+            {groundPoint(-12.8, 4.0), groundPoint(-12.5, 3.5), groundPoint(-12.0, 3.0)},
+            {groundPoint(-12.8, 2.5), groundPoint(-12.8, 1.2), groundPoint(-12.8, 0.0)},
+            {groundPoint(-12.8, 1.5), groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.5)},
+            {groundPoint(-12.8, 0.0), groundPoint(-12.8, -1.2), groundPoint(-12.8, -2.5)},
+            {groundPoint(-12.0, -3.0), groundPoint(-12.5, -3.5), groundPoint(-13.0, -4.0)}};
         std::copy(band[bandRow(b.y())], band[bandRow(b.y())] + 3, s);
     }
     const std::size_t entries = std::min<std::size_t>(list.size(), 4);
