@@ -14,7 +14,7 @@ constexpr double kDribbleToX = 10.0;
 std::string RoleForward::PlayOn()
 {
     const float MyDisToBall = refreshPlayOn();
-    if (MyDisToBall > kTakerReach) return walkToBall();
+    if (MyDisToBall > kTakerReach) return SKS->walkToBall();
     const double x = mPlayOn.BallPos.x();
     if (x < kDribbleBelowX || (x > kDribbleFromX && x < kDribbleToX)) return SKS->fastDribbleToPoint(mPlayOn.Goal);
     return SKS->kickBall();

@@ -51,9 +51,6 @@ protected:
     salt::Vector3f MyPos;
     std::map<Object, salt::Vector3f> teammatePos;
 
-    // Walks look at the ball and do not slow down near the target.
-    std::string walkTo(salt::Vector3f target) { return SKS->walkOmni(target, false, HEAD_FOCUS_ON_OBJECT, BALL); }
-    std::string walkToBall() { return SKS->walkOmni(BALL, false, HEAD_FOCUS_ON_OBJECT, BALL); }
     std::string wait() { return SKS->walkOmniWait(HEAD_FOCUS_ON_OBJECT, BALL); }
     // Whether I lead a tactic list; its leader, OBJECT_MAX for none.
     bool isFirst(const std::vector<Object>& list) const { return first(list) == WM->getMyObject(); }

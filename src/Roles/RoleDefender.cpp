@@ -83,7 +83,7 @@ std::string RoleDefender::holdHomeLine()
         if (std::fabs(WM->getBodyRelAngle(BallPos)) > 10.0) return TAC->keepDirToTarget(BallPos);
         return wait();
     }
-    return walkTo(StragePos);
+    return SKS->walkTo(StragePos);
 }
 
 void RoleDefender::updateKickLatch()
@@ -101,17 +101,17 @@ std::string RoleDefender::chaseBall(float oppDistCloseToBall)
     const salt::Vector3f& m = MyPos;
     updateKickLatch();
     if (mPlayOn.GoalKickFlag) return SKS->kickBall(mPlayOn.goal);
-    if (b.x() - 0.2 > m.x() && std::fabs(b.y()) < 8.0) return walkToBall();
+    if (b.x() - 0.2 > m.x() && std::fabs(b.y()) < 8.0) return SKS->walkToBall();
     if (b.x() < kGoalMouthX && std::fabs(b.y()) < kGoalMouthY) return clearGoalMouth();
-    if (b.x() < kGoalMouthX && oppDistCloseToBall < 0.8) return walkToBall();
+    if (b.x() < kGoalMouthX && oppDistCloseToBall < 0.8) return SKS->walkToBall();
     if (planarDist(globalPos(first(TAC->oppAllDistToMe)), m) > 1.5) return SKS->fastDribbleToPoint(mPlayOn.goal);
-    return walkToBall();
+    return SKS->walkToBall();
 }
 
 // The ball in front of the own goal: get behind it, then push it out.
 std::string RoleDefender::clearGoalMouth()
 {
-    if (BallPos.x() > MyPos.x() + 0.15) return walkToBall();
+    if (BallPos.x() > MyPos.x() + 0.15) return SKS->walkToBall();
     const salt::Vector3f r = WM->getBodyRelPos(BALL);
     if (r.y() > 0.0f && r.y() < 0.25f) return SKS->walkOmniRight(kStepSpeed, HEAD_FOCUS_ON_OBJECT, BALL);
     if (r.y() > -0.25f && r.y() < 0.0f) return SKS->walkOmniLeft(kStepSpeed, HEAD_FOCUS_ON_OBJECT, BALL);
@@ -129,7 +129,7 @@ std::string RoleDefender::waitForTeammate()
     const salt::Vector3f& m = MyPos;
     const salt::Vector3f stgPos = TAC->getDefensiveWaitPos(OBJECT_MAX);
     if (b.x() < kGoalMouthX && std::fabs(b.y()) < kGoalMouthY && m.x() < kGoalAreaX && std::fabs(m.y()) < kGoalAreaY)
-        return walkTo(m + groundPoint(1.5f, 0.0f));
+        return SKS->walkTo(m + groundPoint(1.5f, 0.0f));
     const Object mate = first(TAC->ourAllDistToMe);
     if (planarDist(m, globalPos(mate)) < 1.0) return TAC->avoidObstacle(m, stgPos, mate);
     if (planarDist(m, stgPos) < kWaitReached)
@@ -137,7 +137,7 @@ std::string RoleDefender::waitForTeammate()
         if (std::fabs(WM->getBodyRelAngle(BALL)) > 30.0) return SKS->turnToObject(BALL, 10);
         return wait();
     }
-    return walkTo(stgPos);
+    return SKS->walkTo(stgPos);
 }
 
 std::string RoleDefender::KickIn_Left()
@@ -157,7 +157,7 @@ std::string RoleDefender::kickIn(TeamSide side, const salt::Vector3f& b, float b
         if (b.x() < kDefensiveLine && isFirst(TAC->ourAllDistToBall)) return SKS->SideKick();
         if (isFirst(TAC->ourDefensiveEquivalentDistToBall))
             return ACS->doAction(WAIT, HEAD_SWING_AROUND_OBJECT, BALL);
-        return walkTo(TAC->getDefensiveStrategyPos(first(TAC->ourAllDistToBall)));
+        return SKS->walkTo(TAC->getDefensiveStrategyPos(first(TAC->ourAllDistToBall)));
     }
     if (b.x() > 1.0) return PlayOn();
     const std::vector<Object>& defenders = TAC->ourDefensiveEquivalentDistToBall;
@@ -166,7 +166,7 @@ std::string RoleDefender::kickIn(TeamSide side, const salt::Vector3f& b, float b
         OldStragePos = StragePos;
     else
         StragePos = OldStragePos;
-    return walkTo(StragePos);
+    return SKS->walkTo(StragePos);
 }
 
 std::string RoleDefender::Corner_Kick_Left()
@@ -181,7 +181,7 @@ std::string RoleDefender::Corner_Kick_Right()
 
 std::string RoleDefender::cornerKick(TeamSide side)
 {
-    if (ours(side)) return walkTo(POS->getHomePos());
+    if (ours(side)) return SKS->walkTo(POS->getHomePos());
     return PlayOn();
 }
 
@@ -198,7 +198,7 @@ std::string RoleDefender::Goal_Kick_Right()
 std::string RoleDefender::goalKick(TeamSide side)
 {
     if (ours(side)) return wait();
-    return walkTo(TAC->getDefensiveHomePos(getMyRoleType(), WM->getBallPos()));
+    return SKS->walkTo(TAC->getDefensiveHomePos(getMyRoleType(), WM->getBallPos()));
 }
 
 // Never reached from execute.

@@ -64,7 +64,7 @@ std::string RoleForward::attack(double maxShotX, float MyDisToBall, float OppDis
     const bool ballAhead = b.x() < 11.0 && b.x() > s.MyPos.x() + 0.1 && std::fabs(WM->getBodyRelAngle(BALL)) < 45.0;
     if (std::fabs(b.y()) < 6.5 &&
         (MyDisToBall > 1.0 || OppDisToBall < MyDisToBall || OppDisToBall < 0.5 || ballAhead))
-        return walkToBall();
+        return SKS->walkToBall();
     return SKS->fastDribbleToPoint(s.Goal);
 }
 
@@ -72,17 +72,17 @@ std::string RoleForward::defend(float MyDisToBall)
 {
     PlayOnState& s = mPlayOn;
     const salt::Vector3f& b = s.BallPos;
-    if (!TAC->isLastOfTheForward()) return walkTo(TAC->getForwardWaitPos());
+    if (!TAC->isLastOfTheForward()) return SKS->walkTo(TAC->getForwardWaitPos());
     if (!isFirst(TAC->ourAllDistToBall))
     {
         // With no opponent placed recently there is nobody to harry: go for the ball.
         const Object opp = first(TAC->oppAllDistToBall);
-        if (opp == OBJECT_MAX) return walkTo(WM->getBallPos());
+        if (opp == OBJECT_MAX) return SKS->walkTo(WM->getBallPos());
         s.ToBumpPos = globalPos(opp) + groundPoint(1.5f, b.y() > 0.0f ? -1.0f : 1.0f);
-        return walkTo(s.ToBumpPos);
+        return SKS->walkTo(s.ToBumpPos);
     }
     if ((MyDisToBall >= 1.0 || b.x() > s.MyPos.x()) && std::fabs(b.x()) < 14.0 && std::fabs(b.y()) < 9.0)
-        return walkToBall();
+        return SKS->walkToBall();
     return SKS->fastDribbleToPoint(s.Goal);
 }
 
@@ -106,11 +106,11 @@ std::string RoleForward::kickOff(TeamSide side)
     if (ours(side))
     {
         if (!isFirst(TAC->ourAllDistToBall)) return TAC->keepDirToTarget(WM->getBallPos());
-        if (WM->getBallDist() > 1.5) return walkToBall();
+        if (WM->getBallDist() > 1.5) return SKS->walkToBall();
         return SKS->KickOff(groundPoint(15.0f, static_cast<float>(-FieldWidth / 4.0)));
     }
     const salt::Vector3f p = TAC->getForwardKickOffOtherPos();
-    if (planarDist(p, MyPos) >= kKickOffPointReached) return walkTo(p);
+    if (planarDist(p, MyPos) >= kKickOffPointReached) return SKS->walkTo(p);
     return wait();
 }
 
@@ -140,10 +140,10 @@ std::string RoleForward::kickIn(TeamSide side, KickInState& s)
         {
             s.stragePos = TAC->GetWaitStrategyPos();
             if (planarDist(s.stragePos, s.oldStragePos) > kWaitPointMoves) s.oldStragePos = s.stragePos;
-            return walkTo(s.oldStragePos);
+            return SKS->walkTo(s.oldStragePos);
         }
-        if (TAC->isMeMostCloseToBall()) return walkTo(s.BallPos + groundPoint(-2.5f, 0.0f));
-        return walkTo(TAC->getForwardStrategyPos());
+        if (TAC->isMeMostCloseToBall()) return SKS->walkTo(s.BallPos + groundPoint(-2.5f, 0.0f));
+        return SKS->walkTo(TAC->getForwardStrategyPos());
     }
     const double y = std::fabs(WM->getBallPos().y());
     if (isFirst(TAC->ourAllDistToBall))
@@ -166,7 +166,7 @@ std::string RoleForward::Corner_Kick_Right()
 
 std::string RoleForward::cornerKick(TeamSide side)
 {
-    if (!ours(side)) return walkTo(TAC->GetWaitStrategyPos());
+    if (!ours(side)) return SKS->walkTo(TAC->GetWaitStrategyPos());
     if (isFirst(TAC->ourAllDistToBall)) return SKS->SideKick(groundPoint(7.5f, 0.0f));
     return TAC->keepDirToTarget(WM->getBallPos());
 }
@@ -183,7 +183,7 @@ std::string RoleForward::Goal_Kick_Right()
 
 std::string RoleForward::goalKick(TeamSide side)
 {
-    if (!ours(side) && WM->getMyPos().x() > 9.0) return walkToBall();
+    if (!ours(side) && WM->getMyPos().x() > 9.0) return SKS->walkToBall();
     return wait();
 }
 

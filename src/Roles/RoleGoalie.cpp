@@ -45,11 +45,6 @@ std::string RoleGoalie::waitForBall()
     return ACS->doAction(WAIT, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 
-std::string RoleGoalie::walkTo(const salt::Vector3f& p)
-{
-    return SKS->walkOmni(p, false, HEAD_FOCUS_ON_OBJECT, BALL);
-}
-
 std::string RoleGoalie::KickOff_Left() { return waitForBall(); }
 std::string RoleGoalie::KickOff_Right() { return waitForBall(); }
 std::string RoleGoalie::BeforeKickOff() { return waitForBall(); }
@@ -66,7 +61,7 @@ std::string RoleGoalie::cornerKick()
 {
     const salt::Vector3f home = POS->getHomePos();
     if (planarDist(WM->getMyPos(), home) < kCornerHomeReached) return waitForBall();
-    return walkTo(home);
+    return SKS->walkTo(home);
 }
 
 std::string RoleGoalie::KickIn_Left() { return kickIn(TEAM_LEFT, static_cast<double>(0.1f), mKickInLeft); }
@@ -95,7 +90,7 @@ std::string RoleGoalie::kickIn(TeamSide ours, double tolerance, KickInState& s)
             if (b.x() > myPos.x() + 0.3) s.flagFastDribble = false;
             return dribble;
         }
-        return SKS->walkOmni(BALL, false, HEAD_FOCUS_ON_OBJECT, BALL);
+        return SKS->walkToBall();
     }
     return kickInPlace(s, tolerance);
 }
@@ -139,7 +134,7 @@ std::string RoleGoalie::kickInPlace(KickInState& s, double tolerance)
     {
         s.flagWalkToHomPos = true;
         if (planarDist(myPos, home) < kKickInHomeReached) s.flagWalkToHomPos = false;
-        return walkTo(home);
+        return SKS->walkTo(home);
     }
     const double heading = WM->getMyAngle();
     if (std::fabs(heading) > 20 || s.flagTurn)
@@ -205,5 +200,5 @@ std::string RoleGoalie::goalKick(TeamSide ours, GoalKickState& s, const std::fun
         s.flagwait = true;
         return waitForBall();
     }
-    return walkTo(home);
+    return SKS->walkTo(home);
 }

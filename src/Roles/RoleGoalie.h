@@ -70,7 +70,6 @@ private:
 
     // Stand still and watch the ball.
     std::string waitForBall();
-    std::string walkTo(const salt::Vector3f& p);
 
     // The other side's kick-in (ours: our side's); tolerance of the lateral place.
     std::string kickIn(TeamSide ours, double tolerance, KickInState& s);

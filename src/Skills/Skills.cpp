@@ -36,7 +36,7 @@ std::string Skills::getUpOrWalk(HeadActionType headType, Object obj, bool report
     const ActionType motion = getUpAction(FallDownRecognition::instance()->getFeltType());
     if (motion != UNKNOWN) return ACS->doAction(motion, headType, obj);
     if (report) std::cout << "Skills::getUp Error\n";
-    return walkOmni(BALL, false, HEAD_FOCUS_ON_OBJECT, BALL);
+    return walkToBall();
 }
 
 std::string Skills::walkOmni(Object target, bool slow, HeadActionType headType, Object obj)

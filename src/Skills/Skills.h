@@ -27,6 +27,10 @@ public:
     // key-frame fast turn instead of the walk engine.
     std::string walkOmni(Object target, bool slow, HeadActionType headType, Object obj);
     std::string walkOmni(salt::Vector3f target, bool slow, HeadActionType headType, Object obj);
+    // Walks of the roles and the ball skills: full speed to the end, head on
+    // the ball.
+    std::string walkToBall();
+    std::string walkTo(salt::Vector3f point);
 
     // Omnidirectional walks in a fixed direction relative to the body.
     std::string walkOmniForward(double speed, HeadActionType headType, Object obj);
@@ -95,9 +99,7 @@ private:
     struct CountedKickBands;
     struct AngledKickBands;
 
-    // Walks and turns of the ball skills, head on the ball.
-    std::string walkToBall();
-    std::string walkTo(salt::Vector3f point);
+    // Actions of the ball skills, head on the ball.
     std::string act(ActionType type);
 
     void refreshDribble(salt::Vector3f targetPos, bool firstCall);

@@ -99,7 +99,7 @@ std::string Tactic::avoidObstacle(salt::Vector3f, salt::Vector3f targetPos, Obje
 {
     const std::string step = sideStepAround(obj);
     if (!step.empty()) return step;
-    return SKS->walkOmni(targetPos, false, HEAD_FOCUS_ON_OBJECT, BALL);
+    return SKS->walkTo(targetPos);
 }
 
 std::string Tactic::avoidObstacleOrWait(Object obj)
@@ -187,7 +187,7 @@ std::string Tactic::movingWithoutBall()
     if (isMeMostCloseToBall())
     {
         const salt::Vector3f& opp = posOf(oppAllDistToBall.empty() ? OBJECT_MAX : oppAllDistToBall.front());
-        if (calculateDist(opp, m, true) < 1.0) return SKS->walkOmni(opp, false, HEAD_FOCUS_ON_OBJECT, BALL);
+        if (calculateDist(opp, m, true) < 1.0) return SKS->walkTo(opp);
     }
 
     const double toPoint = calculateDist(m, s.oldStrategyPos, true);
@@ -201,5 +201,5 @@ std::string Tactic::movingWithoutBall()
         if (WM->getBodyRelAngle(OppGoalCentre) > kFaceGoalAngle) return keepDirToTarget(OppGoalCentre);
         return SKS->walkOmniWait(HEAD_FOCUS_ON_OBJECT, BALL);
     }
-    return SKS->walkOmni(s.oldStrategyPos, false, HEAD_FOCUS_ON_OBJECT, BALL);
+    return SKS->walkTo(s.oldStrategyPos);
 }
