@@ -306,6 +306,25 @@ std::ostream& operator<<(std::ostream& os, const RejectCase& c) { return os << c
 
 class Rejections : public SayTest, public ::testing::WithParamInterface<RejectCase> {};
 
+// No fall flag but that of `spared` set, no distance to the ball heard, and
+// number 3 and the ball where they were before.
+void expectNothingElseTaken(const WorldModel& rx, const VisionSense& mateBefore, const VisionSense& ballBefore,
+                            Object spared)
+{
+    for (int o = TEAMMATE_1; o <= TEAMMATE_11; ++o)
+    {
+        if (o != spared)
+        {
+            EXPECT_FALSE(rx.getIsObjectFallDown(static_cast<Object>(o))) << o;
+        }
+        EXPECT_EQ(rx.getSayDisanceToBallInfo(static_cast<Object>(o)).seeTime, -1000) << o;
+    }
+    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).globalPos, mateBefore.globalPos);
+    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).timeLastLocalized, mateBefore.timeLastLocalized);
+    EXPECT_EQ(rx.getObjectVision(BALL).globalPos, ballBefore.globalPos);
+    EXPECT_EQ(rx.getObjectVision(BALL).timeLastLocalized, ballBefore.timeLastLocalized);
+}
+
 TEST_P(Rejections, ChangeNothing)
 {
     WorldModel& rx = receiver();
@@ -314,15 +333,7 @@ TEST_P(Rejections, ChangeNothing)
     ::testing::internal::CaptureStdout();
     hear(rx, GetParam().msg);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    for (int o = TEAMMATE_1; o <= TEAMMATE_11; ++o)
-    {
-        EXPECT_FALSE(rx.getIsObjectFallDown(static_cast<Object>(o))) << o;
-        EXPECT_EQ(rx.getSayDisanceToBallInfo(static_cast<Object>(o)).seeTime, -1000) << o;
-    }
-    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).globalPos, mateBefore.globalPos);
-    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).timeLastLocalized, mateBefore.timeLastLocalized);
-    EXPECT_EQ(rx.getObjectVision(BALL).globalPos, ballBefore.globalPos);
-    EXPECT_EQ(rx.getObjectVision(BALL).timeLastLocalized, ballBefore.timeLastLocalized);
+    expectNothingElseTaken(rx, mateBefore, ballBefore, OBJECT_MAX);
     EXPECT_EQ(out, "");
 }
 
@@ -372,18 +383,7 @@ TEST_P(UnknownForm, SetsTheFallFlagFirstThenReportsTheError)
     hear(rx, GetParam().msg);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Say::getSayDecoded Error\n");
     EXPECT_EQ(rx.getIsObjectFallDown(TEAMMATE_3), GetParam().fallen);
-    for (int o = TEAMMATE_1; o <= TEAMMATE_11; ++o)
-    {
-        if (o != TEAMMATE_3)
-        {
-            EXPECT_FALSE(rx.getIsObjectFallDown(static_cast<Object>(o))) << o;
-        }
-        EXPECT_EQ(rx.getSayDisanceToBallInfo(static_cast<Object>(o)).seeTime, -1000) << o;
-    }
-    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).globalPos, mateBefore.globalPos);
-    EXPECT_EQ(rx.getObjectVision(TEAMMATE_3).timeLastLocalized, mateBefore.timeLastLocalized);
-    EXPECT_EQ(rx.getObjectVision(BALL).globalPos, ballBefore.globalPos);
-    EXPECT_EQ(rx.getObjectVision(BALL).timeLastLocalized, ballBefore.timeLastLocalized);
+    expectNothingElseTaken(rx, mateBefore, ballBefore, TEAMMATE_3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, UnknownForm, ::testing::Values(
