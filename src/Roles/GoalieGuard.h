@@ -124,6 +124,12 @@ struct GoalieGuardOptions
     // Writes the shoot-out goalie's lines on standard output.
     bool debugLines = false;
 
+    // The shoot-out keeper may not leave its penalty area. When set, its
+    // walks and steps go out no further than this margin inside the area's
+    // front and side edges, less the distance it may have walked since its
+    // own position was last fixed; where that stops it, it stands and blocks.
+    std::optional<double> areaMargin;
+
     // At free kicks: the blocker goes for a ball ahead, passes forward and
     // waits when nothing else fits; the other goalie presses the opponent at the ball.
     static GoalieGuardOptions freeKick();
@@ -155,6 +161,7 @@ public:
     static const std::string& lyingStill();
 
 private:
+    struct Leash;
     struct View;
 
     void bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) const;
@@ -165,6 +172,12 @@ private:
     std::optional<std::string> blocker(const GoalieGuardOptions& o, const View& v);
     std::string goalLine(const GoalieGuardOptions& o, const View& v);
     std::string stepBetween(const View& v);
+    Leash leash(const GoalieGuardOptions& o, const salt::Vector3f& myPos) const;
+    // Steps and walks of the blocker, kept on the leash.
+    std::string step(const View& v, std::string (Skills::*skill)(double, HeadActionType, Object), double speed,
+                     double bearing);
+    std::string walkToBallHeld(const View& v);
+    std::string walkToHeld(const View& v, const salt::Vector3f& p);
     bool clearDue(const GoalieGuardOptions& o, const View& v) const;
     std::string clearBall(const GoalieGuardOptions& o, const View& v);
     std::string nonBlocker(GoalieGuardState& s, const GoalieGuardOptions& o, const View& v);
