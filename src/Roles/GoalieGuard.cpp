@@ -1,5 +1,6 @@
 #include "Roles/GoalieGuard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -152,8 +153,7 @@ const std::string& GoalieGuard::lyingStill()
 std::string GoalieGuard::play(GoalieGuardState& s, const GoalieGuardOptions& o)
 {
     bookkeep(s, o);
-    const salt::Vector3f myPos = WM->getMyPos();
-    const View v{myPos, s.ballPos, WM->getMyAngle(), WM->getMyObject(), leash(o, myPos)};
+    const View v{s.myPos, s.ballPos, WM->getMyAngle(), WM->getMyObject(), leash(s, o)};
     if (WM->getIsObjectFallDown(v.me))
     {
         if (s.flagFallDown)
@@ -185,6 +185,13 @@ void GoalieGuard::bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) con
         s.started = true;
         s.ballPos = s.oldBallPos = WM->getBallPos();
         if (o.fixedBlocker != OBJECT_MAX) s.StemBallObject = o.fixedBlocker;
+        s.myPos = WM->getMyPos();
+        s.myPosChangedAt = WM->getServerTime();
+    }
+    if (!(WM->getMyPos() == s.myPos))
+    {
+        s.myPos = WM->getMyPos();
+        s.myPosChangedAt = WM->getServerTime();
     }
     if (WM->getGlobalConfidence(BALL) >= kBallTrusted) s.ballPos = WM->getBallPos();
 
@@ -330,11 +337,16 @@ std::string GoalieGuard::stepBetween(const View& v)
     return step(v, &Skills::walkOmniForward, kBetweenStepSpeed, 0.0);
 }
 
-GoalieGuard::Leash GoalieGuard::leash(const GoalieGuardOptions& o, const salt::Vector3f& myPos) const
+// The own position is fixed anew only in a message that shows two landmarks
+// of one end line; one with two landmarks of different ends leaves it as it
+// was but still counts as localised.
+GoalieGuard::Leash GoalieGuard::leash(const GoalieGuardState& s, const GoalieGuardOptions& o) const
 {
     Leash l;
     if (!o.areaMargin) return l;
-    const double sinceFix = std::max(0.0, 10.0 - WM->getGlobalConfidence());
+    const salt::Vector3f& myPos = s.myPos;
+    const double sinceFix =
+        std::max({0.0, 10.0 - WM->getGlobalConfidence(), WM->getServerTime() - s.myPosChangedAt});
     const double slack = *o.areaMargin + kWalkSpeedBound * sinceFix;
     l.inside = myPos.x() <= kAreaFrontX - slack && std::fabs(myPos.y()) <= kAreaHalfWidth - slack;
     l.steers = sinceFix <= kSteeringFix;

@@ -32,6 +32,10 @@ struct GoalieGuardState
     Object StemBallObject = TEAMMATE_2;
     bool avoidFlag = false;
     bool flagTurn = false;
+    // The own position as last read and the server time it last changed:
+    // the world model keeps it unchanged until it is fixed anew.
+    salt::Vector3f myPos;
+    double myPosChangedAt = 0;
 };
 
 // How the blocker clears the ball.
@@ -172,7 +176,7 @@ private:
     std::optional<std::string> blocker(const GoalieGuardOptions& o, const View& v);
     std::string goalLine(const GoalieGuardOptions& o, const View& v);
     std::string stepBetween(const View& v);
-    Leash leash(const GoalieGuardOptions& o, const salt::Vector3f& myPos) const;
+    Leash leash(const GoalieGuardState& s, const GoalieGuardOptions& o) const;
     // Steps and walks of the blocker, kept on the leash.
     std::string step(const View& v, std::string (Skills::*skill)(double, HeadActionType, Object), double speed,
                      double bearing);

@@ -88,6 +88,36 @@ TEST_F(ShootoutGoalie, KeeperDivesSilently)
     EXPECT_EQ(lines, "");
 }
 
+// Two landmarks of different ends keep the own position localised but
+// unchanged; the keeper counts from the last change. Goal line, ball ahead
+// to its left, 4 s of cycles.
+TEST_F(ShootoutGoalie, KeeperTakesAnUnchangedPositionForAnOldFix)
+{
+    struct Case
+    {
+        const char* what;
+        float jitter;
+        ActionType last;
+    };
+    for (const Case& c : {Case{"unchanged: it may stand at the front limit already, and stands", 0.0f, WAIT},
+                          Case{"fixed anew each cycle: walks to the ball", 0.001f, WALK_OMNI}})
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<Scene> scenes;
+        for (int i = 0; i <= 200; ++i)
+            scenes.push_back([i, &c] {
+                apply(SkillScene()
+                          .unum(1)
+                          .time(10.0 + i * SkillScene::kCycle)
+                          .cycle(i)
+                          .me(-14.9f, 1.0f + c.jitter * static_cast<float>(i % 2), 0)
+                          .ball(-14.85f, 1.45f));
+            });
+        run(scenes, {goalie1()});
+        EXPECT_EQ(SwitchRecord::actions().back().action, c.last);
+    }
+}
+
 // The keeper walked by its own requests, facing the field: each cycle moves
 // it as that cycle's walk request says, at 0.4 m/s times the request's speed;
 // turns and the standing wait leave it where it is.
