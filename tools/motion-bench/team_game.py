@@ -32,9 +32,9 @@ import time
 
 from fast_bench import frame, receive
 
-TOOLS = "/work/shared/tools"
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+TOOLS = os.path.join(ROOT, "..", "shared", "tools")
 OURS, THEIRS, SPARE = b"Kestro3D", b"Kestro3B", b"\0estro3D"
 NEAR, BEFORE = 0.6, 0.5
 
