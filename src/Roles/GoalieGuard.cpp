@@ -40,8 +40,10 @@ constexpr double kAreaHalfWidth = (3.9 + GoalWidth) / 2;
 // Bound of the walk's speed, m/s: how far the goalie may have come since its
 // own position was last fixed.
 constexpr double kWalkSpeedBound = 0.4;
-// A step or a walk on the leash is checked this far ahead (about a step).
-constexpr double kStepAhead = 0.1;
+// A step or a walk on the leash stops this far before a limit: what the walk
+// carries on after its last request and what localisation misses (0.15 m
+// together in the real server).
+constexpr double kStepAhead = 0.2;
 // The walk keeps its last heading to a target while the own position is not
 // fixed anew; one this recent still steers it.
 constexpr double kSteeringFix = 0.1;
@@ -188,6 +190,7 @@ void GoalieGuard::bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) con
         s.myPos = WM->getMyPos();
         s.myPosChangedAt = WM->getServerTime();
     }
+    // The world model keeps the own position as it was until it is fixed anew.
     if (!(WM->getMyPos() == s.myPos))
     {
         s.myPos = WM->getMyPos();

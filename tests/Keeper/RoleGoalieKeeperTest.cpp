@@ -51,6 +51,12 @@ const Row kPlayOnRows[] = {
     {"the ball 0.1 m to the right: steps right",
      [] { R::apply(G::g1(-14.0f, 2.1f).ball(-14.5f, 2.0f).opponent(5, -14.5f, 3.0f)); },
      G::step(&Skills::walkOmniRight, 0.5)},
+    // Steps stop 0.2 m before the limit 0.2 m inside the area (y 2.8).
+    {"the ball 0.1 m to the left, keeper at y 2.55: steps left",
+     [] { R::apply(G::g1(-14.0f, 2.55f).ball(-14.5f, 2.65f).opponent(5, -14.5f, 3.0f)); },
+     G::step(&Skills::walkOmniLeft, 0.5)},
+    {"the same at y 2.65: stands", [] { R::apply(G::g1(-14.0f, 2.65f).ball(-14.5f, 2.75f).opponent(5, -14.5f, 3.0f)); },
+     G::act(WAIT)},
     // Fixed 1 s ago, it may be 0.4 m further out than it believes.
     {"the ball 0.1 m to the left near the side, own position fixed 1 s ago: stands",
      [] { R::apply(G::keeperFixedAgo(-14.0f, 2.35f, 1.0).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
