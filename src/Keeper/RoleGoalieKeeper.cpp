@@ -1,5 +1,6 @@
 // rovan-keeper's goalie in open play: silent, blocks in a slightly wider box,
-// clears with a kick at the goal centre and steps between ball and goal.
+// clears with a kick at the goal centre and steps between ball and goal,
+// never out of its penalty area.
 #include "Roles/RoleGoalie.h"
 
 namespace {
@@ -12,6 +13,8 @@ const GoalieGuardOptions& playOnOptions()
         f.goalLineBehind = 0.0;
         f.clear = GoalieClear::KICK_AT_GOAL;
         f.noCase = GoalieNoCase::STEP_BETWEEN;
+        // About half a torso's width inside the area.
+        f.areaMargin = 0.2;
         return f;
     }();
     return o;

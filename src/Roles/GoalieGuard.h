@@ -32,6 +32,10 @@ struct GoalieGuardState
     Object StemBallObject = TEAMMATE_2;
     bool avoidFlag = false;
     bool flagTurn = false;
+    // The own position as last read and the server time it last changed:
+    // the world model keeps it unchanged until it is fixed anew.
+    salt::Vector3f myPos;
+    double myPosChangedAt = 0;
 };
 
 // How the blocker clears the ball.
@@ -124,6 +128,12 @@ struct GoalieGuardOptions
     // Writes the shoot-out goalie's lines on standard output.
     bool debugLines = false;
 
+    // The shoot-out keeper may not leave its penalty area. When set, its
+    // walks and steps go out no further than this margin inside the area's
+    // front and side edges, less the distance it may have walked since its
+    // own position was last fixed; where that stops it, it stands and blocks.
+    std::optional<double> areaMargin;
+
     // At free kicks: the blocker goes for a ball ahead, passes forward and
     // waits when nothing else fits; the other goalie presses the opponent at the ball.
     static GoalieGuardOptions freeKick();
@@ -155,6 +165,7 @@ public:
     static const std::string& lyingStill();
 
 private:
+    struct Leash;
     struct View;
 
     void bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) const;
@@ -165,6 +176,12 @@ private:
     std::optional<std::string> blocker(const GoalieGuardOptions& o, const View& v);
     std::string goalLine(const GoalieGuardOptions& o, const View& v);
     std::string stepBetween(const View& v);
+    Leash leash(const GoalieGuardState& s, const GoalieGuardOptions& o) const;
+    // Steps and walks of the blocker, kept on the leash.
+    std::string step(const View& v, std::string (Skills::*skill)(double, HeadActionType, Object), double speed,
+                     double bearing);
+    std::string walkToBallHeld(const View& v);
+    std::string walkToHeld(const View& v, const salt::Vector3f& p);
     bool clearDue(const GoalieGuardOptions& o, const View& v) const;
     std::string clearBall(const GoalieGuardOptions& o, const View& v);
     std::string nonBlocker(GoalieGuardState& s, const GoalieGuardOptions& o, const View& v);

@@ -1,5 +1,10 @@
-// rovan-keeper's goalie in open play: silent, and stepping between ball and goal.
+// rovan-keeper's goalie in open play: silent, stepping between ball and goal,
+// and staying in its penalty area.
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +27,12 @@ const Row kPlayOnRows[] = {
     {"ball at x -13.1: still blocks and kicks at the goal centre",
      [] { R::apply(G::g1(-14.5f, 0).ball(-13.1f, 1.0f)); }, [] { return R::kickToGoal(); }},
     {"ball at x -13.04: gives up", [] { R::apply(G::g1(-14.5f, 0).ball(-13.04f, 1.0f)); }, G::home()},
-    {"ball at y 2.9: still blocks", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.9f)); }, [] { return R::kickToGoal(); }},
+    // Its kick would be taken from beside the ball, too near the side line:
+    // the keeper walks out only to 0.2 m inside the area.
+    {"ball at y 2.9: still blocks", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.9f)); },
+     [] { return R::walkTo(R::at(-13.5f, 2.8f)); }},
+    {"ball at y 2.7: kicked at the goal centre", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.7f)); },
+     [] { return R::kickToGoal(); }},
     {"ball at y 2.96: gives up", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.96f)); }, G::home()},
     {"ball at y -2.96: gives up", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, -2.96f)); }, G::home()},
     {"ball 0.1 m right behind, facing the field: steps left",
@@ -41,6 +51,22 @@ const Row kPlayOnRows[] = {
     {"the ball 0.1 m to the right: steps right",
      [] { R::apply(G::g1(-14.0f, 2.1f).ball(-14.5f, 2.0f).opponent(5, -14.5f, 3.0f)); },
      G::step(&Skills::walkOmniRight, 0.5)},
+    // Steps stop 0.2 m before the limit 0.2 m inside the area (y 2.8).
+    {"the ball 0.1 m to the left, keeper at y 2.55: steps left",
+     [] { R::apply(G::g1(-14.0f, 2.55f).ball(-14.5f, 2.65f).opponent(5, -14.5f, 3.0f)); },
+     G::step(&Skills::walkOmniLeft, 0.5)},
+    {"the same at y 2.65: stands", [] { R::apply(G::g1(-14.0f, 2.65f).ball(-14.5f, 2.75f).opponent(5, -14.5f, 3.0f)); },
+     G::act(WAIT)},
+    // Fixed 1 s ago, it may be 0.4 m further out than it believes.
+    {"the ball 0.1 m to the left near the side, own position fixed 1 s ago: stands",
+     [] { R::apply(G::keeperFixedAgo(-14.0f, 2.35f, 1.0).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
+     G::act(WAIT)},
+    // 3.5 s at most 0.4 m/s: it may be 1.4 m from where it believes.
+    {"goal line, ball ahead to the left, own position fixed 3.5 s ago: walks only to y 1.4",
+     [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 3.5).ball(-14.85f, 1.45f)); },
+     [] { return R::walkTo(R::at(-14.85f, 1.4f)); }},
+    {"the same fixed 4 s ago: it may stand at the front limit already, and stands",
+     [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 4.0).ball(-14.85f, 1.45f)); }, G::act(WAIT)},
     {"ball ahead at the side with an opponent at it: walks to it",
      [] { R::apply(G::g1(-14.2f, 1.0f).ball(-14.1f, 2.0f).opponent(5, -14.1f, 3.0f)); }, RoleTest::walkToBall},
     {"the goalie itself at a free ball: kicks it at the goal centre",
@@ -68,4 +94,142 @@ TEST_F(ShootoutGoalie, KeeperDivesSilently)
     EXPECT_EQ(lines, "");
 }
 
+// Two landmarks of different ends keep the own position localised but
+// unchanged; the keeper counts from the last change. Goal line, ball ahead
+// to its left, 4 s of cycles.
+TEST_F(ShootoutGoalie, KeeperTakesAnUnchangedPositionForAnOldFix)
+{
+    struct Case
+    {
+        const char* what;
+        float jitter;
+        ActionType last;
+    };
+    for (const Case& c : {Case{"unchanged: it may stand at the front limit already, and stands", 0.0f, WAIT},
+                          Case{"fixed anew each cycle: walks to the ball", 0.001f, WALK_OMNI}})
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<Scene> scenes;
+        for (int i = 0; i <= 200; ++i)
+            scenes.push_back([i, &c] {
+                apply(SkillScene()
+                          .unum(1)
+                          .time(10.0 + i * SkillScene::kCycle)
+                          .cycle(i)
+                          .me(-14.9f, 1.0f + c.jitter * static_cast<float>(i % 2), 0)
+                          .ball(-14.85f, 1.45f));
+            });
+        run(scenes, {goalie1()});
+        EXPECT_EQ(SwitchRecord::actions().back().action, c.last);
+    }
+}
+
+// The keeper walked by its own requests, facing the field: each cycle moves
+// it as that cycle's walk request says, at 0.4 m/s times the request's speed;
+// turns and the standing wait leave it where it is.
+salt::Vector3f walked(const salt::Vector3f& at, std::size_t from)
+{
+    const std::vector<SwitchCall>& calls = SwitchRecord::calls();
+    bool walks = false;
+    WalkOmniPara para;
+    for (std::size_t i = from; i < calls.size(); ++i)
+    {
+        if (calls[i].kind == SwitchCall::WALK_PARA) para = calls[i].walk;
+        if (calls[i].kind == SwitchCall::DO_ACTION) walks = calls[i].action == WALK_OMNI;
+    }
+    if (!walks) return at;
+    double ahead = 0, left = 0;
+    switch (para.walkType)
+    {
+    case WALK_OMNI_FORWARD: ahead = 1; break;
+    case WALK_OMNI_BACKWARD: ahead = -1; break;
+    case WALK_OMNI_LEFT: left = 1; break;
+    case WALK_OMNI_RIGHT: left = -1; break;
+    // The walk's heading: from its x (to the right) toward its y (forward).
+    case WALK_OMNI_INCLINE:
+        ahead = std::sin(para.relTheta);
+        left = -std::cos(para.relTheta);
+        break;
+    default: break;
+    }
+    const double d = 0.4 * std::min(1.0, para.maxSpeed) * SkillScene::kCycle;
+    return at + salt::Vector3f(static_cast<float>(ahead * d), static_cast<float>(left * d), 0.0f);
+}
+
+// The penalty area less 0.2 m at its front and its sides.
+bool heldIn(const salt::Vector3f& p)
+{
+    return p.x() <= -13.4 + 1e-4 && std::fabs(p.y()) <= 2.8 + 1e-4;
+}
+
+struct Dribble
+{
+    const char* what;
+    // The keeper's world model follows it every cycle, or keeps the first
+    // fix (a keeper looking at a ball beside it on its goal line sees no
+    // two landmarks of one end).
+    bool fixedEachCycle;
+    std::function<salt::Vector3f(int)> ball;
+    int cycles;
+};
+
+const Dribble kDribbles[] = {
+    {"dribbled along y 3.0", true,
+     [](int i) {
+         const float y = std::min(3.0f, 2.2f + 0.01f * static_cast<float>(i)) - 0.06f * std::cos(0.1f * static_cast<float>(i));
+         return salt::Vector3f(-13.6f - 0.004f * static_cast<float>(i), y, 0.0f);
+     },
+     300},
+    {"rolled along the goal line past y 3.0, first fix kept", false,
+     [](int i) { return salt::Vector3f(-14.35f, 1.6f + 0.006f * static_cast<float>(i), 0.0f); }, 400},
+};
+
+// Runs a dribble with the taker 0.4 m behind the ball and the keeper from
+// (-14.5, 1.35). Every walk target the keeper asks for (taken back from its
+// world model to where it is) and every place it walks to should lie 0.2 m
+// inside the area; the first that does not, or "".
+std::string firstStray(const Dribble& d)
+{
+    RoleTest::reset();
+    const salt::Vector3f start(-14.5f, 1.35f, 0.0f);
+    salt::Vector3f keeper = start;
+    salt::Vector3f target = GetWalkOmniType::instance()->getTargetPos();
+    for (int i = 0; i < d.cycles; ++i)
+    {
+        const salt::Vector3f believed = d.fixedEachCycle ? keeper : start;
+        const salt::Vector3f shift = believed - keeper;
+        const salt::Vector3f ball = d.ball(i) + shift;
+        RoleTest::apply(SkillScene()
+                            .unum(1)
+                            .time(10.0 + i * SkillScene::kCycle)
+                            .cycle(i)
+                            .me(believed.x(), believed.y(), 0, d.fixedEachCycle ? 0 : i)
+                            .ball(ball.x(), ball.y())
+                            .opponent(5, ball.x() + 0.4f, ball.y()));
+        RoleTest::sortLists();
+        const std::size_t before = SwitchRecord::calls().size();
+        ShootoutGoalie::goalie1()();
+        const salt::Vector3f asked = GetWalkOmniType::instance()->getTargetPos();
+        if (!(asked == target))
+        {
+            target = asked;
+            if (!heldIn(asked - shift))
+                return "cycle " + std::to_string(i) + ": target " + ::testing::PrintToString(asked - shift);
+        }
+        keeper = walked(keeper, before);
+        if (!heldIn(keeper)) return "cycle " + std::to_string(i) + ": keeper at " + ::testing::PrintToString(keeper);
+    }
+    return "";
+}
+
+TEST_F(ShootoutGoalie, KeeperWalkedByItsRequestsStaysInItsArea)
+{
+    for (const Dribble& d : kDribbles)
+    {
+        SCOPED_TRACE(d.what);
+        EXPECT_EQ(firstStray(d), "");
+    }
+}
+
 } // namespace
+

@@ -25,6 +25,11 @@ public:
     }
 
     static SkillScene g1(float x, float y, double heading = 0) { return SkillScene().unum(1).me(x, y, heading); }
+    // Goalie 1 facing the field, its own position last fixed seconds ago.
+    static SkillScene keeperFixedAgo(float x, float y, double seconds)
+    {
+        return SkillScene().unum(1).me(x, y, 0, static_cast<int>(seconds / SkillScene::kCycle + 0.5));
+    }
 
     // One cycle from a fresh start and the lines it wrote.
     static std::pair<Cycle, std::string> written(const Scene& scene, const Call& call)

@@ -31,8 +31,8 @@ import threading
 import time
 
 from fast_bench import frame, receive
-
 from shared_tools import SHARED_TOOLS as TOOLS
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OURS, THEIRS, SPARE = b"Kestro3D", b"Kestro3B", b"\0estro3D"
