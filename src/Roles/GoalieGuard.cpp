@@ -7,6 +7,7 @@
 
 #include "Actions/ActionSwitchMechanism.h"
 #include "Math/MyMath.h"
+#include "Roles/GoalieAvoidance.h"
 #include "salt/gmath.h"
 #include "Skills/Skills.h"
 #include "Tactic/Tactic.h"
@@ -21,10 +22,6 @@ constexpr double kApproachBand = 0.25;
 // Cycles of the after-dive period and of the no-dive period after it.
 constexpr int kAfterDiveCycles = 30;
 constexpr int kNoDiveCycles = 200;
-// Non-blocker: steps around a blocker nearer than kAvoidIn until it is
-// farther than kAvoidOut.
-constexpr double kAvoidIn = 0.25;
-constexpr double kAvoidOut = 0.45;
 constexpr double kOpponentAtBall = static_cast<double>(1.3f);
 constexpr double kNearGoalAbsY = static_cast<double>(3.2f);
 constexpr double kSideStepSpeed = 0.5;
@@ -50,11 +47,6 @@ constexpr double kSteeringFix = 0.1;
 
 const salt::Vector3f kGoal(-FieldLength / 2, 0.0f, 0.0f);
 const salt::Vector3f kWaitPoint(-FieldLength / 2 + 0.6, 0.0f, 0.0f);
-
-double flat(const salt::Vector3f& a, const salt::Vector3f& b)
-{
-    return calculateDist(a, b, true);
-}
 
 Object firstOf(const std::vector<Object>& list)
 {
@@ -198,13 +190,13 @@ void GoalieGuard::bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) con
     }
     if (WM->getGlobalConfidence(BALL) >= kBallTrusted) s.ballPos = WM->getBallPos();
 
-    if (flat(kGoal, s.oldBallPos) > flat(kGoal, s.ballPos) + kApproachBand)
+    if (planarDist(kGoal, s.oldBallPos) > planarDist(kGoal, s.ballPos) + kApproachBand)
     {
         s.flagNearToMe = true;
         note(o, "Near_true");
         s.oldBallPos = s.ballPos;
     }
-    if (flat(kGoal, s.ballPos) - kApproachBand > flat(kGoal, s.oldBallPos))
+    if (planarDist(kGoal, s.ballPos) - kApproachBand > planarDist(kGoal, s.oldBallPos))
     {
         note(o, "Near_false");
         s.flagNearToMe = false;
@@ -237,7 +229,7 @@ void GoalieGuard::bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) con
 bool GoalieGuard::diveDue(const GoalieGuardState& s, const GoalieGuardOptions& o, const View& v) const
 {
     if (s.flagJudge && o.noDivePeriodBlocks) return false;
-    const double travel = flat(s.lastSixballPos[0], v.ballPos);
+    const double travel = planarDist(s.lastSixballPos[0], v.ballPos);
     return travel > o.diveMinTravel && travel < o.diveMaxTravel && v.ballPos.x() < o.diveBallX &&
            v.myPos.x() > o.diveMyMinX && std::fabs(v.myPos.y()) < o.diveMyAbsY && v.myPos.x() < o.diveMyMaxX &&
            s.flagNearToMe;
@@ -266,9 +258,9 @@ Object GoalieGuard::chooseBlocker(const salt::Vector3f& b) const
 
     const salt::Vector3f& g1 = v1.globalPos;
     const salt::Vector3f& g2 = v2.globalPos;
-    const Object nearer = flat(g2, b) < flat(g1, b) ? TEAMMATE_2 : TEAMMATE_1;
+    const Object nearer = planarDist(g2, b) < planarDist(g1, b) ? TEAMMATE_2 : TEAMMATE_1;
     if ((b.x() > g1.x() && b.x() > g2.x()) || (b.x() < g1.x() && b.x() < g2.x())) return nearer;
-    if (std::fabs(g1.x() - g2.x()) < 1.0 && flat(g1, g2) > 1.5) return nearer;
+    if (std::fabs(g1.x() - g2.x()) < 1.0 && planarDist(g1, g2) > 1.5) return nearer;
     if ((g1.x() - b.x()) * (g2.x() - b.x()) < 0) return g1.x() > b.x() ? TEAMMATE_2 : TEAMMATE_1;
     return TEAMMATE_2;
 }
@@ -293,13 +285,13 @@ std::optional<std::string> GoalieGuard::block(GoalieGuardState& s, const GoalieG
 
 std::optional<std::string> GoalieGuard::blocker(const GoalieGuardOptions& o, const View& v)
 {
-    if (o.debugLines) std::cout << "我是阻球人-------->" << v.me << std::endl;
+    if (o.debugLines) std::cout << "我是阻球人-------->" << v.me << '\n';
     const salt::Vector3f& b = v.ballPos;
     if (b.x() < o.goalLineX && std::fabs(b.y()) < o.goalLineAbsY) return goalLine(o, v);
     if (o.chaseBallAhead && b.x() > v.myPos.x())
     {
         note(o, "球在我前方 ");
-        return walkToBall();
+        return SKS->walkToBall();
     }
     if (o.dribbleBallBehind && v.myPos.x() > b.x() && b.x() < -FieldLength / 2 + 3.0 &&
         std::fabs(b.y()) < kNearGoalAbsY)
@@ -314,7 +306,7 @@ std::optional<std::string> GoalieGuard::blocker(const GoalieGuardOptions& o, con
     case GoalieNoCase::STEP_BETWEEN: return stepBetween(v);
     case GoalieNoCase::CHASE_OR_DRIBBLE: break;
     }
-    return b.x() > v.myPos.x() ? walkToBall() : dribbleOut();
+    return b.x() > v.myPos.x() ? SKS->walkToBall() : dribbleOut();
 }
 
 std::string GoalieGuard::goalLine(const GoalieGuardOptions& o, const View& v)
@@ -374,7 +366,7 @@ std::string GoalieGuard::step(const View& v, std::string (Skills::*skill)(double
 
 std::string GoalieGuard::walkToBallHeld(const View& v)
 {
-    if (v.leash.holds(v.ballPos) && (v.leash.inside || v.leash.steers)) return walkToBall();
+    if (v.leash.holds(v.ballPos) && (v.leash.inside || v.leash.steers)) return SKS->walkToBall();
     return walkToHeld(v, v.ballPos);
 }
 
@@ -385,8 +377,8 @@ std::string GoalieGuard::walkToHeld(const View& v, const salt::Vector3f& p)
 {
     if (!v.leash.inside && !v.leash.steers) return act(WAIT);
     const salt::Vector3f q = v.leash.clamp(p);
-    if (!v.leash.holds(p) && flat(q, v.myPos) < kStepAhead) return act(WAIT);
-    return walkTo(q);
+    if (!v.leash.holds(p) && planarDist(q, v.myPos) < kStepAhead) return act(WAIT);
+    return SKS->walkTo(q);
 }
 
 bool GoalieGuard::clearDue(const GoalieGuardOptions& o, const View& v) const
@@ -397,9 +389,9 @@ bool GoalieGuard::clearDue(const GoalieGuardOptions& o, const View& v) const
     if (!(absY > o.clearSideMinAbsY && absY < o.clearSideMaxAbsY)) return false;
     switch (o.clear)
     {
-    case GoalieClear::PASS_FORWARD: return flat(b, v.myPos) < 0.5;
-    case GoalieClear::SIDE_KICK_AT_GOAL: return flat(b, posOf(firstOf(TAC->ourAllDistToBall))) > o.clearFreeDist;
-    default: return flat(b, posOf(firstOf(TAC->oppAllDistToBall))) > o.clearFreeDist;
+    case GoalieClear::PASS_FORWARD: return planarDist(b, v.myPos) < 0.5;
+    case GoalieClear::SIDE_KICK_AT_GOAL: return planarDist(b, posOf(firstOf(TAC->ourAllDistToBall))) > o.clearFreeDist;
+    default: return planarDist(b, posOf(firstOf(TAC->oppAllDistToBall))) > o.clearFreeDist;
     }
 }
 
@@ -426,7 +418,7 @@ salt::Vector3f GoalieGuard::passTarget() const
     for (int t = TEAMMATE_3; t <= TEAMMATE_11; ++t)
     {
         const salt::Vector3f p = posOf(static_cast<Object>(t));
-        if (!(p.x() > me.x() + 1.5 && flat(p, me) > 3.0)) continue;
+        if (!(p.x() > me.x() + 1.5 && planarDist(p, me) > 3.0)) continue;
         if (p.y() > 6.0) ++count[0];
         else if (p.y() > 0) ++count[1];
         else if (p.y() < -6.0) ++count[2];
@@ -450,31 +442,26 @@ std::string GoalieGuard::nonBlocker(GoalieGuardState& s, const GoalieGuardOption
     note(o, "我是非阻球人，我去走点");
     const salt::Vector3f& b = v.ballPos;
     const salt::Vector3f stem = posOf(s.StemBallObject);
-    const double toBlocker = flat(v.myPos, stem);
-    if (toBlocker > kAvoidOut) s.avoidFlag = false;
-    if (toBlocker < kAvoidIn || s.avoidFlag)
-    {
-        s.avoidFlag = true;
-        return TAC->avoidObstacle(v.myPos, kWaitPoint, s.StemBallObject);
-    }
+    const double toBlocker = planarDist(v.myPos, stem);
+    if (keepAvoiding(toBlocker, s.avoidFlag)) return TAC->avoidObstacle(v.myPos, kWaitPoint, s.StemBallObject);
     if (o.pressNearestOpponent && toBlocker < kOpponentAtBall && b.x() < -FieldLength / 2 + 2.0 &&
         std::fabs(b.y()) < static_cast<double>(3.0f) && opponentNearerToBall(v))
-        return walkTo(posOf(firstOf(TAC->oppAllDistToBall)));
+        return SKS->walkTo(posOf(firstOf(TAC->oppAllDistToBall)));
     const bool between = b.x() < -FieldLength / 2 + 2.5 && std::fabs(b.y()) < kNearGoalAbsY && b.x() > v.myPos.x() &&
                          stem.x() > b.x();
     const bool blockerDown =
         WM->getIsObjectFallDown(s.StemBallObject) && b.x() > v.myPos.x() && opponentNearerToBall(v);
-    if (between || blockerDown) return walkToBall();
+    if (between || blockerDown) return SKS->walkToBall();
     std::string step = sideWait(v);
     if (!step.empty()) return step;
     if (std::fabs(WM->getBodyRelAngle(BALL)) > 20 && s.flagTurn) return SKS->turnToObject(BALL, 10);
     s.flagTurn = false;
-    if (flat(v.myPos, kWaitPoint) < 0.1)
+    if (planarDist(v.myPos, kWaitPoint) < 0.1)
     {
         s.flagTurn = true;
         return act(WAIT);
     }
-    return walkTo(kWaitPoint);
+    return SKS->walkTo(kWaitPoint);
 }
 
 std::string GoalieGuard::sideWait(const View& v)
@@ -496,14 +483,14 @@ std::string GoalieGuard::sideWait(const View& v)
 
 bool GoalieGuard::opponentNearerToBall(const View& v) const
 {
-    return flat(v.ballPos, posOf(firstOf(TAC->ourAllDistToBall))) >
-           flat(v.ballPos, posOf(firstOf(TAC->oppAllDistToBall)));
+    return planarDist(v.ballPos, posOf(firstOf(TAC->ourAllDistToBall))) >
+           planarDist(v.ballPos, posOf(firstOf(TAC->oppAllDistToBall)));
 }
 
 std::string GoalieGuard::goHome(const GoalieGuardOptions& o, const View& v)
 {
     const salt::Vector3f home = o.homePoint ? *o.homePoint : POS->getHomePos();
-    if (flat(v.myPos, home) < o.homeReached)
+    if (planarDist(v.myPos, home) < o.homeReached)
     {
         note(o, "我到了哦");
         if (v.heading > o.homeTurn) return SKS->walkOmniTurnRight(HEAD_FOCUS_ON_OBJECT, BALL);
@@ -513,16 +500,6 @@ std::string GoalieGuard::goHome(const GoalieGuardOptions& o, const View& v)
     std::string walk = walkToHeld(v, home);
     note(o, "回家喽");
     return walk;
-}
-
-std::string GoalieGuard::walkTo(const salt::Vector3f& p)
-{
-    return SKS->walkOmni(p, false, HEAD_FOCUS_ON_OBJECT, BALL);
-}
-
-std::string GoalieGuard::walkToBall()
-{
-    return SKS->walkOmni(BALL, false, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 
 std::string GoalieGuard::dribbleOut()
@@ -542,5 +519,5 @@ salt::Vector3f GoalieGuard::posOf(Object o) const
 
 void GoalieGuard::note(const GoalieGuardOptions& o, const char* line)
 {
-    if (o.debugLines) std::cout << line << std::endl;
+    if (o.debugLines) std::cout << line << '\n';
 }

@@ -189,8 +189,6 @@ private:
     bool opponentNearerToBall(const View& v) const;
     std::string goHome(const GoalieGuardOptions& o, const View& v);
 
-    std::string walkTo(const salt::Vector3f& p);
-    std::string walkToBall();
     std::string dribbleOut();
     std::string act(ActionType a);
     salt::Vector3f posOf(Object o) const;
