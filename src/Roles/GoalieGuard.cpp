@@ -60,41 +60,6 @@ const std::string kLyingStill =
     "(he2 0.000000)(he1  0)";
 } // namespace
 
-GoalieGuardOptions GoalieGuardOptions::freeKick()
-{
-    GoalieGuardOptions f;
-    f.chaseBallAhead = true;
-    f.clear = GoalieClear::PASS_FORWARD;
-    f.noCase = GoalieNoCase::WAIT;
-    f.pressNearestOpponent = true;
-    return f;
-}
-
-GoalieGuardOptions GoalieGuardOptions::shootout()
-{
-    GoalieGuardOptions f;
-    f.diveBallX = std::numeric_limits<double>::infinity();
-    f.diveMyMaxX = -FieldLength / 2 + 2.0;
-    f.diveMyAbsY = static_cast<double>(3.0f);
-    f.diveBehindBearing = 165.0;
-    f.noDivePeriodBlocks = false;
-    f.outOfPlaceX = -FieldLength / 2 + 1.7;
-    f.outOfPlaceAbsY = 2.7;
-    f.fixedBlocker = TEAMMATE_1;
-    f.blockBallX = -FieldLength / 2 + 2.0;
-    f.blockBallAbsY = static_cast<double>(3.0f);
-    f.dribbleBallBehind = false;
-    f.clearMinX = -FieldLength / 2 + 1.0;
-    f.clearMaxX = 2.0;
-    f.clearSideMinAbsY = 1.5;
-    f.clearSideMaxAbsY = static_cast<double>(3.0f);
-    f.clearFreeDist = 1.5;
-    f.homePoint = salt::Vector3f(-FieldLength / 2 + 0.5, 0.0f, 0.0f);
-    f.homeBehindGoal = 3.0;
-    f.homeAbsY = static_cast<double>(3.0f);
-    return f;
-}
-
 // How far out the goalie may go this cycle; unlimited by default. A limit
 // never lies inside the goalie's own position, so a step back in is always
 // allowed.
