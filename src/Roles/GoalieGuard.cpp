@@ -23,6 +23,8 @@ constexpr double kApproachBand = 0.25;
 constexpr int kAfterDiveCycles = 30;
 constexpr int kNoDiveCycles = 200;
 constexpr double kOpponentAtBall = static_cast<double>(1.3f);
+// A side ball this near the goalie is due for a clearing pass.
+constexpr double kPassReach = 0.5;
 constexpr double kNearGoalAbsY = static_cast<double>(3.2f);
 constexpr double kSideStepSpeed = 0.5;
 // Stepping between ball and goal: lateral band of the side steps (single
@@ -354,10 +356,12 @@ bool GoalieGuard::clearDue(const GoalieGuardOptions& o, const View& v) const
     if (!(absY > o.clearSideMinAbsY && absY < o.clearSideMaxAbsY)) return false;
     switch (o.clear)
     {
-    case GoalieClear::PASS_FORWARD: return planarDist(b, v.myPos) < 0.5;
+    case GoalieClear::PASS_FORWARD: return planarDist(b, v.myPos) < kPassReach;
     case GoalieClear::SIDE_KICK_AT_GOAL: return planarDist(b, posOf(firstOf(TAC->ourAllDistToBall))) > o.clearFreeDist;
-    default: return planarDist(b, posOf(firstOf(TAC->oppAllDistToBall))) > o.clearFreeDist;
+    case GoalieClear::AWAY_FROM_OPPONENT:
+    case GoalieClear::KICK_AT_GOAL: break;
     }
+    return planarDist(b, posOf(firstOf(TAC->oppAllDistToBall))) > o.clearFreeDist;
 }
 
 std::string GoalieGuard::clearBall(const GoalieGuardOptions& o, const View& v)

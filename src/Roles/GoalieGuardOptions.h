@@ -7,13 +7,24 @@
 #include "salt/vector.h"
 #include "WorldModel/Types.h"
 
-// How the blocker clears the ball.
+// How the blocker clears the ball. Each clears a ball in front (x in
+// (clearMinX, clearMaxX)); they differ in where the kick goes and in when a
+// ball off to a side (|y| in (clearSideMinAbsY, clearSideMaxAbsY)) is due.
 enum class GoalieClear
 {
-    AWAY_FROM_OPPONENT,  // ball in front, or off to a side with no opponent at it; kicked out to its side
-    PASS_FORWARD,        // ball in front, or off to a side at the goalie's feet; passed to the fullest band
-    SIDE_KICK_AT_GOAL,   // ball in front, or off to a side with no teammate at it; side-kicked at the goal centre
-    KICK_AT_GOAL         // ball in front, or off to a side with no opponent at it; kicked at the goal centre
+    // Kicked out toward the side line on the ball's side, 10 m up from the own
+    // goal line; a side ball is due with the opponent nearest it beyond clearFreeDist.
+    AWAY_FROM_OPPONENT,
+    // Kicked to the band of the field that holds most teammates well ahead
+    // (at the opponent goal centre when none is); a side ball is due within
+    // 0.5 m of the goalie.
+    PASS_FORWARD,
+    // Side-kicked at the opponent goal centre; a side ball is due with our
+    // player nearest it beyond clearFreeDist.
+    SIDE_KICK_AT_GOAL,
+    // Kicked at the opponent goal centre; a side ball is due with the
+    // opponent nearest it beyond clearFreeDist.
+    KICK_AT_GOAL
 };
 
 // What a blocker does when the ball fits none of its cases.
