@@ -17,16 +17,16 @@ GoalieGuardOptions GoalieGuardOptions::matchFreeKick()
 
 GoalieGuardOptions GoalieGuardOptions::shootoutFreeKick()
 {
-    GoalieGuardOptions f;
-    f.chaseBallAhead = true;
-    f.clear = GoalieClear::PASS_FORWARD;
-    f.noCase = GoalieNoCase::WAIT;
-    f.pressNearestOpponent = true;
+    GoalieGuardOptions f = matchFreeKick();
     f.debugLines = true;
     return f;
 }
 
-GoalieGuardOptions GoalieGuardOptions::penalty()
+namespace {
+// What both shoot-out goalies share: goalie 1 always blocks, in a small box
+// in front of its goal line, dives only close to it, and keeps home half a
+// metre in front of the goal centre.
+GoalieGuardOptions shootoutGoalie()
 {
     GoalieGuardOptions f;
     f.diveBallX = std::numeric_limits<double>::infinity();
@@ -41,9 +41,6 @@ GoalieGuardOptions GoalieGuardOptions::penalty()
 
     f.blockBallX = -FieldLength / 2 + 2.0;
     f.blockBallAbsY = static_cast<double>(3.0f);
-    f.giveUpNearestX = f.giveUpX = -FieldLength / 2 + static_cast<double>(1.8f);
-    f.giveUpNearestAbsY = f.giveUpAbsY = static_cast<double>(2.8f);
-    f.goalLineAbsY = static_cast<double>(1.6f);
 
     f.dribbleBallBehind = false;
     f.clearMinX = -FieldLength / 2 + 1.0;
@@ -51,49 +48,34 @@ GoalieGuardOptions GoalieGuardOptions::penalty()
     f.clearSideMinAbsY = 1.5;
     f.clearSideMaxAbsY = static_cast<double>(3.0f);
     f.clearFreeDist = 1.5;
-    f.clear = GoalieClear::SIDE_KICK_AT_GOAL;
-    f.noCase = GoalieNoCase::GO_ON;
 
     f.homePoint = salt::Vector3f(-FieldLength / 2 + 0.5, 0.0f, 0.0f);
     f.homeBehindGoal = 3.0;
     f.homeAbsY = static_cast<double>(3.0f);
+    return f;
+}
+} // namespace
 
+GoalieGuardOptions GoalieGuardOptions::penalty()
+{
+    GoalieGuardOptions f = shootoutGoalie();
+    f.giveUpNearestX = f.giveUpX = -FieldLength / 2 + static_cast<double>(1.8f);
+    f.giveUpNearestAbsY = f.giveUpAbsY = static_cast<double>(2.8f);
+    f.goalLineAbsY = static_cast<double>(1.6f);
+    f.clear = GoalieClear::SIDE_KICK_AT_GOAL;
+    f.noCase = GoalieNoCase::GO_ON;
     f.debugLines = true;
     return f;
 }
 
 GoalieGuardOptions GoalieGuardOptions::keeper()
 {
-    GoalieGuardOptions f;
-    f.diveBallX = std::numeric_limits<double>::infinity();
-    f.diveMyMaxX = -FieldLength / 2 + 2.0;
-    f.diveMyAbsY = static_cast<double>(3.0f);
-    f.diveBehindBearing = 165.0;
-    f.noDivePeriodBlocks = false;
-
-    f.outOfPlaceX = -FieldLength / 2 + 1.7;
-    f.outOfPlaceAbsY = 2.7;
-    f.fixedBlocker = TEAMMATE_1;
-
-    f.blockBallX = -FieldLength / 2 + 2.0;
-    f.blockBallAbsY = static_cast<double>(3.0f);
+    GoalieGuardOptions f = shootoutGoalie();
     f.giveUpNearestX = f.giveUpX = -FieldLength / 2 + static_cast<double>(1.95f);
     f.giveUpNearestAbsY = f.giveUpAbsY = static_cast<double>(2.95f);
     f.goalLineBehind = 0.0;
-
-    f.dribbleBallBehind = false;
-    f.clearMinX = -FieldLength / 2 + 1.0;
-    f.clearMaxX = 2.0;
-    f.clearSideMinAbsY = 1.5;
-    f.clearSideMaxAbsY = static_cast<double>(3.0f);
-    f.clearFreeDist = 1.5;
     f.clear = GoalieClear::KICK_AT_GOAL;
     f.noCase = GoalieNoCase::STEP_BETWEEN;
-
-    f.homePoint = salt::Vector3f(-FieldLength / 2 + 0.5, 0.0f, 0.0f);
-    f.homeBehindGoal = 3.0;
-    f.homeAbsY = static_cast<double>(3.0f);
-
     // About half a torso's width inside the area.
     f.areaMargin = 0.2;
     return f;
