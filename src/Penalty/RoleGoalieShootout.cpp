@@ -4,14 +4,9 @@
 #include "Skills/Skills.h"
 
 namespace {
-// The match free kicks, with the goalie's lines on standard output.
 const GoalieGuardOptions& freeKickOptions()
 {
-    static const GoalieGuardOptions o = [] {
-        GoalieGuardOptions f = GoalieGuardOptions::freeKick();
-        f.debugLines = true;
-        return f;
-    }();
+    static const GoalieGuardOptions o = GoalieGuardOptions::shootoutFreeKick();
     return o;
 }
 } // namespace

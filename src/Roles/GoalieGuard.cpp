@@ -23,6 +23,8 @@ constexpr double kApproachBand = 0.25;
 constexpr int kAfterDiveCycles = 30;
 constexpr int kNoDiveCycles = 200;
 constexpr double kOpponentAtBall = static_cast<double>(1.3f);
+// A side ball this near the goalie is due for a clearing pass.
+constexpr double kPassReach = 0.5;
 constexpr double kNearGoalAbsY = static_cast<double>(3.2f);
 constexpr double kSideStepSpeed = 0.5;
 // Stepping between ball and goal: lateral band of the side steps (single
@@ -59,41 +61,6 @@ const std::string kLyingStill =
     "(lae1 0)(rae1 0)(lae2  0)(rae2  0)(lae3  0)(rae3  0)(lae4 0.000000)(rae4 0.000000)"
     "(he2 0.000000)(he1  0)";
 } // namespace
-
-GoalieGuardOptions GoalieGuardOptions::freeKick()
-{
-    GoalieGuardOptions f;
-    f.chaseBallAhead = true;
-    f.clear = GoalieClear::PASS_FORWARD;
-    f.noCase = GoalieNoCase::WAIT;
-    f.pressNearestOpponent = true;
-    return f;
-}
-
-GoalieGuardOptions GoalieGuardOptions::shootout()
-{
-    GoalieGuardOptions f;
-    f.diveBallX = std::numeric_limits<double>::infinity();
-    f.diveMyMaxX = -FieldLength / 2 + 2.0;
-    f.diveMyAbsY = static_cast<double>(3.0f);
-    f.diveBehindBearing = 165.0;
-    f.noDivePeriodBlocks = false;
-    f.outOfPlaceX = -FieldLength / 2 + 1.7;
-    f.outOfPlaceAbsY = 2.7;
-    f.fixedBlocker = TEAMMATE_1;
-    f.blockBallX = -FieldLength / 2 + 2.0;
-    f.blockBallAbsY = static_cast<double>(3.0f);
-    f.dribbleBallBehind = false;
-    f.clearMinX = -FieldLength / 2 + 1.0;
-    f.clearMaxX = 2.0;
-    f.clearSideMinAbsY = 1.5;
-    f.clearSideMaxAbsY = static_cast<double>(3.0f);
-    f.clearFreeDist = 1.5;
-    f.homePoint = salt::Vector3f(-FieldLength / 2 + 0.5, 0.0f, 0.0f);
-    f.homeBehindGoal = 3.0;
-    f.homeAbsY = static_cast<double>(3.0f);
-    return f;
-}
 
 // How far out the goalie may go this cycle; unlimited by default. A limit
 // never lies inside the goalie's own position, so a step back in is always
@@ -389,10 +356,12 @@ bool GoalieGuard::clearDue(const GoalieGuardOptions& o, const View& v) const
     if (!(absY > o.clearSideMinAbsY && absY < o.clearSideMaxAbsY)) return false;
     switch (o.clear)
     {
-    case GoalieClear::PASS_FORWARD: return planarDist(b, v.myPos) < 0.5;
+    case GoalieClear::PASS_FORWARD: return planarDist(b, v.myPos) < kPassReach;
     case GoalieClear::SIDE_KICK_AT_GOAL: return planarDist(b, posOf(firstOf(TAC->ourAllDistToBall))) > o.clearFreeDist;
-    default: return planarDist(b, posOf(firstOf(TAC->oppAllDistToBall))) > o.clearFreeDist;
+    case GoalieClear::AWAY_FROM_OPPONENT:
+    case GoalieClear::KICK_AT_GOAL: break;
     }
+    return planarDist(b, posOf(firstOf(TAC->oppAllDistToBall))) > o.clearFreeDist;
 }
 
 std::string GoalieGuard::clearBall(const GoalieGuardOptions& o, const View& v)

@@ -6,13 +6,13 @@
 namespace {
 const GoalieGuardOptions& playOnOptions()
 {
-    static const GoalieGuardOptions o;
+    static const GoalieGuardOptions o = GoalieGuardOptions::match();
     return o;
 }
 
 const GoalieGuardOptions& freeKickOptions()
 {
-    static const GoalieGuardOptions o = GoalieGuardOptions::freeKick();
+    static const GoalieGuardOptions o = GoalieGuardOptions::matchFreeKick();
     return o;
 }
 
