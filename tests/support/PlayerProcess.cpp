@@ -13,13 +13,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace {
 
 std::string tempPath(const char* what)
 {
-    std::string name = std::string("/tmp/rovan-") + what + "-XXXXXX";
+    std::string name = testing::TempDir() + "rovan-" + what + "-XXXXXX";
     const int fd = ::mkstemp(name.data());
     if (fd < 0) throw std::runtime_error("mkstemp");
     ::close(fd);

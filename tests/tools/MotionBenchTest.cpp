@@ -112,14 +112,23 @@ INSTANTIATE_TEST_SUITE_P(Table, MotionRequestBad, ::testing::Values(
     "omni:1:1.0:3", "kick:3:1", "kick:0:2", "kick:0", "kick:0:1:0", "raw:", "g+", "g+g+act:42"),
     [](const auto& info) { return "Line" + std::to_string(info.index); });
 
+// A fresh mode file in the test's temporary folder holding one line; empty
+// when none could be made.
+std::string modeFileWith(const std::string& line)
+{
+    std::string path = testing::TempDir() + "rovan-bench-mode-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return "";
+    ::close(fd);
+    std::ofstream(path) << line << "\n";
+    return path;
+}
+
 // A switch whose table holds only the wait: other action types are bad lines.
 TEST(MotionBench, ActionTypeWithoutMotionIsReportedAndAnsweredWithTheWait)
 {
-    char path[] = "/tmp/rovan-bench-mode-XXXXXX";
-    const int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    std::ofstream(path) << "act:5\n";
+    const std::string path = modeFileWith("act:5");
+    ASSERT_FALSE(path.empty());
     Wait wait;
     ActionSwitchMechanism::MotionTable table{};
     table[WAIT] = &wait;
@@ -132,7 +141,7 @@ TEST(MotionBench, ActionTypeWithoutMotionIsReportedAndAnsweredWithTheWait)
     EXPECT_TRUE(startsWith(first, firstStep<Wait>())) << first;
     EXPECT_NE(err.find("no motion for action type 5"), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "reported once: " << err;
-    std::remove(path);
+    std::remove(path.c_str());
     HeadAction::deleteT();
     Say::deleteT();
     WorldModel::deleteT();
@@ -142,11 +151,8 @@ TEST(MotionBench, ActionTypeWithoutMotionIsReportedAndAnsweredWithTheWait)
 // back toward 0 whatever the action switch asked for.
 TEST(MotionBench, HeadAheadReplacesTheHeadCommandsOfTheSwitch)
 {
-    char path[] = "/tmp/rovan-bench-mode-XXXXXX";
-    const int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    std::ofstream(path) << "act:42\n";
+    const std::string path = modeFileWith("act:42");
+    ASSERT_FALSE(path.empty());
     WorldModel::instance()->setJointAngle(JID_HEAD_1, 40.0);
     WorldModel::instance()->setJointAngle(JID_HEAD_2, -20.0);
     Wait wait;
@@ -166,7 +172,7 @@ TEST(MotionBench, HeadAheadReplacesTheHeadCommandsOfTheSwitch)
     const double tilt = std::atof(text.c_str() + text.find("(he2 ") + 5);
     EXPECT_LT(pan, 0.0) << text;
     EXPECT_GT(tilt, 0.0) << text;
-    std::remove(path);
+    std::remove(path.c_str());
     HeadAction::deleteT();
     Say::deleteT();
     WorldModel::deleteT();
@@ -190,8 +196,8 @@ class BenchProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char dir[] = "/tmp/rovan-bench-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
+        std::string dir = testing::TempDir() + "rovan-bench-XXXXXX";
+        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
         mDir = dir;
         mModeFile = mDir + "/mode";
     }
