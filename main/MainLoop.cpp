@@ -1,6 +1,5 @@
 #include "MainLoop.h"
 
-#include <iostream>
 #include <string>
 
 #include "Agent/Agent.h"
@@ -13,9 +12,6 @@ void Run()
     while (gLoop)
     {
         Agent* agent = Agent::instance();
-        // What start-up or the last cycle printed goes out before the wait:
-        // one write per cycle at most.
-        std::cout.flush();
         if (!agent->Sense(message))
         {
             gLoop = false;

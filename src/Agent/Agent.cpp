@@ -1,5 +1,7 @@
 #include "Agent/Agent.h"
 
+#include <iostream>
+
 #include "Actions/ActionSwitchMechanism.h"
 #include "Actions/Say.h"
 #include "Agent/Connection.h"
@@ -42,6 +44,9 @@ void Agent::ConstructAgent()
 
 bool Agent::Sense(std::string& message)
 {
+    // What start-up or the last cycle printed goes out before the wait: one
+    // write a cycle at most.
+    std::cout.flush();
     if (!CON->getMessage(message)) return false;
     Digest(message);
     return true;
