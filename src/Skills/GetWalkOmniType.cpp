@@ -71,7 +71,7 @@ WalkOmniPara GetWalkOmniType::request(bool slow)
 
 double GetWalkOmniType::getDisToTar()
 {
-    if (WM->getGlobalConfidence() >= kFreshConfidence) mDisToTarget = calculateDist(WM->getMyPos(), mTargetPos, true);
+    if (WM->getGlobalConfidence() >= kFreshConfidence) mDisToTarget = planarDist(WM->getMyPos(), mTargetPos);
     return mDisToTarget;
 }
 

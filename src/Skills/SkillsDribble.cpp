@@ -102,10 +102,10 @@ Skills::DribbleView Skills::dribbleView(salt::Vector3f targetPos, bool firstCall
     v.preBallPos += planarUnit(v.myPos - v.preBallPos, kNoPull) * 0.2f;
     if (firstCall || WM->getGlobalConfidence() >= kPreBallGate)
         mDribble.preBallBodyRelPos = WM->getBodyRelPos(v.preBallPos);
-    v.distanceToPreBall = calculateDist(v.myPos, v.preBallPos, true);
+    v.distanceToPreBall = planarDist(v.myPos, v.preBallPos);
     const float side = v.myPos.y() > v.ballPos.y() ? 0.6f : -0.6f;
     v.nearBallPos = v.ballPos + salt::Vector3f(-0.8f, side, 0.0f);
-    v.distanceToNearBall = calculateDist(v.myPos, v.nearBallPos, true);
+    v.distanceToNearBall = planarDist(v.myPos, v.nearBallPos);
     v.ballAheadX = v.ballPos.x() - v.myPos.x();
     v.inZone = v.myPos.x() > disToBoundL || std::fabs(v.ballPos.y()) > v.disToBoundW;
     return v;
@@ -266,19 +266,19 @@ std::string Skills::newFastDribbleToPoint(salt::Vector3f Point)
     if (std::fabs(ballBearing) > 140) return turnToObject(BALL, 10.0f);
 
     salt::Vector3f m = s.BallPos + planarUnit(s.BallPos - Point, kBehindBall) * 0.3f;
-    const double myDist = calculateDist(myPos, s.BallPos, true);
+    const double myDist = planarDist(myPos, s.BallPos);
     if (s.BallPos.x() > myPos.x())
     {
-        const double oppDist = calculateDist(s.OppCloseBallPos, s.BallPos, true);
-        if (oppDist - myDist <= 1.0) return calculateDist(myPos, m, true) < 0.5 ? walkTo(m) : walkToBall();
+        const double oppDist = planarDist(s.OppCloseBallPos, s.BallPos);
+        if (oppDist - myDist <= 1.0) return planarDist(myPos, m) < 0.5 ? walkTo(m) : walkToBall();
         const double apart = salt::gNormalizeDeg(ballBearing - WM->getBodyRelAngle(Point));
-        if (std::fabs(apart) > 25 && myDist > 0.5) return calculateDist(myPos, m, true) < 1.5 ? walkTo(m) : walkToBall();
+        if (std::fabs(apart) > 25 && myDist > 0.5) return planarDist(myPos, m) < 1.5 ? walkTo(m) : walkToBall();
         if (std::fabs(ballBearing) > 25) return turnToObject(BALL, 10.0f);
-        if (calculateDist(s.BallPos, Point, true) < 0.7) return walkOmni(Point, true, HEAD_FOCUS_ON_OBJECT, BALL);
+        if (planarDist(s.BallPos, Point) < 0.7) return walkOmni(Point, true, HEAD_FOCUS_ON_OBJECT, BALL);
         return walkToBall();
     }
     m.y() += myPos.y() > s.BallPos.y() ? 0.4f : -0.4f;
-    return calculateDist(myPos, m, true) < 1.0 ? walkTo(m) : walkToBall();
+    return planarDist(myPos, m) < 1.0 ? walkTo(m) : walkToBall();
 }
 
 // The opponents nearest to the ball and to the robot, by planar distance.
@@ -290,16 +290,16 @@ void Skills::nearestOpponents(salt::Vector3f myPos)
     {
         const Object opp = static_cast<Object>(o);
         const salt::Vector3f pos = WM->getObjectVision(opp).globalPos;
-        if (calculateDist(pos, s.BallPos, true) < toBall)
+        if (planarDist(pos, s.BallPos) < toBall)
         {
-            toBall = calculateDist(pos, s.BallPos, true);
+            toBall = planarDist(pos, s.BallPos);
             s.OppCloseBallObj = opp;
             s.OppCloseBallPos = pos;
             s.OppCloseToBallObjRelToMeAngle = WM->getBodyRelAngle(opp);
         }
-        if (calculateDist(pos, myPos, true) < toMe)
+        if (planarDist(pos, myPos) < toMe)
         {
-            toMe = calculateDist(pos, myPos, true);
+            toMe = planarDist(pos, myPos);
             s.OppCloseMeObj = opp;
             s.OppCloseMePos = pos;
             s.OppCloseToMeObjRelToMeAngle = WM->getBodyRelAngle(opp);

@@ -202,7 +202,7 @@ std::string Skills::sideKick(SideKickState& s, salt::Vector3f targetPos, bool sl
     }
     s.primed = true;
     const salt::Vector3f p = b + planarUnit(b - targetPos, salt::Vector3f(-1.0f, 0.0f, 0.0f)) * kPreLength;
-    const double e = calculateDist(s.myPos, p, true);
+    const double e = planarDist(s.myPos, p);
 
     if (b.x() >= 15.0) return fastDribbleToPoint(OppGoalCentre);
     if (b.x() < -15.0 || s.walk)

@@ -57,7 +57,7 @@ Tactic::Tactic()
 
 double Tactic::distToPoint(Object o, const salt::Vector3f& p) const
 {
-    return calculateDist(WM->objectVision(o).globalPos, p, true);
+    return planarDist(WM->objectVision(o).globalPos, p);
 }
 
 bool Tactic::isFresh(Object o, double minConfidence) const

@@ -162,7 +162,7 @@ std::string Tactic::movingWithoutBall()
 
     const salt::Vector3f strategyPos = getForwardStrategyPos();
     if (WM->getGlobalConfidence(nearestMate) != 0.0) s.ourPersonClosedToMePos = posOf(nearestMate);
-    if (calculateDist(strategyPos, s.oldStrategyPos, true) > 0.3) s.oldStrategyPos = strategyPos;
+    if (planarDist(strategyPos, s.oldStrategyPos) > 0.3) s.oldStrategyPos = strategyPos;
 
     // Out of the ball's path, to the side I am on.
     const double dy = std::fabs(m.y() - b.y());
@@ -175,7 +175,7 @@ std::string Tactic::movingWithoutBall()
         s.oldStrategyPos = salt::Vector3f(b.x() + 0.5f, b.y() + (left ? 2.0f : -2.0f), 0.0f);
     }
 
-    const double toMate = calculateDist(m, s.ourPersonClosedToMePos, true);
+    const double toMate = planarDist(m, s.ourPersonClosedToMePos);
     if (toMate > avoidOutFlag) s.avoidFreePlayerFlag = false;
     if ((toMate < avoidInFlag && !isMeMostCloseToBall()) || s.avoidFreePlayerFlag)
     {
@@ -187,10 +187,10 @@ std::string Tactic::movingWithoutBall()
     if (isMeMostCloseToBall())
     {
         const salt::Vector3f& opp = posOf(oppAllDistToBall.empty() ? OBJECT_MAX : oppAllDistToBall.front());
-        if (calculateDist(opp, m, true) < 1.0) return SKS->walkTo(opp);
+        if (planarDist(opp, m) < 1.0) return SKS->walkTo(opp);
     }
 
-    const double toPoint = calculateDist(m, s.oldStrategyPos, true);
+    const double toPoint = planarDist(m, s.oldStrategyPos);
     if (toPoint > 0.7) s.atStrategyPosFlag = false;
     if (toPoint < 0.2 || s.atStrategyPosFlag)
     {

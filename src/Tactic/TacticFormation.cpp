@@ -457,7 +457,7 @@ salt::Vector3f Tactic::getDefensiveWaitPos(Object dribbleObject)
         d[1].x() = static_cast<float>(0.25 * sign - 10.25);
         d[2].x() = d[1].x();
     }
-    const double bumpDist = calculateDist(b, mDefensiveWaitBump, true);
+    const double bumpDist = planarDist(b, mDefensiveWaitBump);
     if (bumpDist > 0.7 && bumpDist < 2.5) d[0] = groundPoint(mDefensiveWaitBump.x(), mDefensiveWaitBump.y());
     const float behindGoalX[3] = {-14.5f, -14.2f, -14.6f};
     for (int i = 0; i < 3; ++i)
@@ -470,7 +470,7 @@ salt::Vector3f Tactic::getDefensiveWaitPos(Object dribbleObject)
         {
             const salt::Vector3f a = groundPoint(p.x(), 2.2 * sign);
             const salt::Vector3f side = groundPoint(2.2, p.y());
-            p = calculateDist(side, b, true) > calculateDist(a, b, true) ? a : side;
+            p = planarDist(side, b) > planarDist(a, b) ? a : side;
         }
     }
 
@@ -531,9 +531,9 @@ void Tactic::getKickGoalPos(salt::Vector3f& kickGoalPos)
         const salt::Vector3f& p = posOf(mate);
         if (p.x() <= s.myPos.x()) continue;
         mateAhead = true;
-        const double range = calculateDist(p, s.ballPos, true);
+        const double range = planarDist(p, s.ballPos);
         if (range < kPassTooClose || range > kPassRange) continue;
-        if (calculateDist(p, opp, true) < kPassMarkedWithin) continue;
+        if (planarDist(p, opp) < kPassMarkedWithin) continue;
         const double angle = salt::gNormalizeDeg(getAngleWithStraight(p - s.ballPos, true) - WM->getMyAngle());
         if (std::fabs(angle) > kPassMaxAngle)
         {
