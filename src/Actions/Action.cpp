@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr double kCycle = 0.02;
-constexpr double kHalfCycle = 0.01;
+constexpr double kHalfCycle = CycleTime / 2;
 constexpr std::size_t kCommandsReserve = 22 * 16;
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -77,7 +76,7 @@ std::string Action::act(const KeyFrameTable& table)
     text.reserve(kCommandsReserve);
     const int frame = frameAt(table, t);
     if (frame >= 0) appendFrame(text, table, frame, t);
-    time = t + kCycle;
+    time = t + CycleTime;
     if (time > table[kEndTimeRow].back())
     {
         time = 0.0;
@@ -157,7 +156,7 @@ std::string Action::act(const WalkPara& para, const std::string& param)
         time = 0.0;
         if (fade.phase() != "end" || factor < 0.02) return "";
     }
-    time += kCycle;
+    time += CycleTime;
     return text;
 }
 

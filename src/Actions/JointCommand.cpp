@@ -66,7 +66,7 @@ double speedTo(const WorldModel& wm, JointID jid, double expectedAngle, double m
     }
     double d = expectedAngle - wm.getJointAngle(jid);
     if (std::fabs(d) > maxDeltaAngle) d = salt::gSign(d) * maxDeltaAngle;
-    return salt::gDegToRad(d) / 0.02 * pid.Kp;
+    return salt::gDegToRad(d) / CycleTime * pid.Kp;
 }
 
 } // namespace

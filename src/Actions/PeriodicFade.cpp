@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double kCycle = 0.02;
-
-} // namespace
+#include "WorldModel/Types.h"
 
 double PeriodicFade::advance(const std::string& param, double startupTime, double shutdownTime)
 {
     if (!param.empty()) mPhase = param;
     if (param == "start") mFactor = 0.0;
     if (mPhase == "start" || mPhase == "normal")
-        mDelta = kCycle / rampTime(startupTime);
+        mDelta = CycleTime / rampTime(startupTime);
     else if (mPhase == "end")
-        mDelta = -kCycle / rampTime(shutdownTime);
+        mDelta = -CycleTime / rampTime(shutdownTime);
     mFactor = std::clamp(mFactor + mDelta, 0.0, 1.0);
     return mFactor;
 }

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kPi = salt::gPI;
 constexpr double kHalfPi = kPi / 2;
-// Length of one server cycle, seconds.
-constexpr double kCycle = 0.02;
 
 // The values in which the straight and the inclined parameter sets differ.
 struct ParameterSet
@@ -227,7 +225,7 @@ void WalkOmni::mPhaseControl()
 {
     Walking();
     mPhaseCycle = WM->getCurrentCycle() - mPhaseStartCycle;
-    mPhaseTime = mPhaseCycle * kCycle;
+    mPhaseTime = mPhaseCycle * CycleTime;
     configureOmniDirection();
 }
 
@@ -337,7 +335,7 @@ void WalkOmni::beginStep(double factor)
 // Last phase cycle of a stretch of the given duration.
 int WalkOmni::stepEndCycle(double duration) const
 {
-    return static_cast<int>(std::round(static_cast<float>(duration) / static_cast<float>(kCycle))) - 1;
+    return static_cast<int>(std::round(static_cast<float>(duration) / static_cast<float>(CycleTime))) - 1;
 }
 
 bool WalkOmni::isPrepareDone() const { return mPhaseCycle >= stepEndCycle(inputPara.startTime); }

@@ -22,8 +22,11 @@ constexpr double GoalWidth = 2.1;
 constexpr double GoalHeight = 0.8;
 // Centre of the opponent goal line, in the own side's frame.
 inline const salt::Vector3f OppGoalCentre(static_cast<float>(FieldLength / 2), 0.0f, 0.0f);
+// One server cycle, seconds.
+constexpr double CycleTime = 0.02;
 // Team-message alphabet size and speaking-rota length.
-// rcssserver3d ignores a say text with a byte outside 0x20..0x7E or any of "(", ")" and blank: 89 codes, base 89.
+// rcssserver3d ignores a say text with a byte outside 0x20..0x7E or any of "(", ")" and blank; the codes
+// keep to the bytes left, less the quote, the apostrophe and the backslash as well: 89 codes, base 89.
 constexpr int SayCodeCount = 89;
 constexpr int SayRotaSlots = 22;
 
