@@ -24,7 +24,6 @@ MotionFileStream::MotionFileStream(const std::string& path) : std::istream(nullp
     mFault = refusal(fd);
     if (mFault.empty())
     {
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         auto buf = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in);
         if (buf->is_open())
         {
