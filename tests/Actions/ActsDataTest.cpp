@@ -101,17 +101,6 @@ bool jointOf(const std::string& perceptor, int& jid)
     return true;
 }
 
-bool effectorJoint(const std::string& effector, int& jid)
-{
-    for (int j = 0; j < JID_MAX; ++j)
-        if (Types::instance()->effectorName(static_cast<JointID>(j)) == effector)
-        {
-            jid = j;
-            return true;
-        }
-    return false;
-}
-
 // --- key frames ------------------------------------------------------------------
 
 struct KeyFrameTable
@@ -275,8 +264,9 @@ AssertionResult parseCommandLine(const std::string& line, std::vector<double>& s
         if (line[pos] != '(' || blank == std::string::npos || close == std::string::npos || blank > close)
             return AssertionFailure() << "not an \"(effector number)\" item at column " << pos;
         const std::string name = line.substr(pos + 1, blank - pos - 1);
-        int jid = 0;
-        if (!effectorJoint(name, jid)) return AssertionFailure() << "unknown effector \"" << name << "\"";
+        JointID jid = JID_MAX;
+        if (!Types::instance()->findEffector(name, jid))
+            return AssertionFailure() << "unknown effector \"" << name << "\"";
         if (!named.insert(jid).second) return AssertionFailure() << name << " twice in one line";
         if (!toNumber(line.substr(blank + 1, close - blank - 1), speeds[jid]))
             return AssertionFailure() << name << ": not a finite number";

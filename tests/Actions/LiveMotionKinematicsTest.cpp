@@ -6,10 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,11 @@ public:
         {
             const std::size_t blank = text.find(' ', at);
             if (blank == std::string::npos) break;
-            const auto joint = effectors().find(text.substr(at + 1, blank - at - 1));
+            JointID joint = JID_MAX;
+            const std::string_view name = std::string_view(text).substr(at + 1, blank - at - 1);
+            const bool known = Types::instance()->findEffector(name, joint);
             at = blank;
-            if (joint != effectors().end()) move(joint->second, std::strtod(text.c_str() + blank, nullptr));
+            if (known) move(joint, std::strtod(text.c_str() + blank, nullptr));
         }
         publish();
     }
@@ -66,17 +68,6 @@ public:
     std::string worstJoint() const { return Types::instance()->effectorName(mWorstJoint); }
 
 private:
-    static const std::map<std::string, JointID>& effectors()
-    {
-        static const std::map<std::string, JointID> names = [] {
-            std::map<std::string, JointID> m;
-            for (int j = 0; j < JID_MAX; ++j)
-                m[Types::instance()->effectorName(static_cast<JointID>(j))] = static_cast<JointID>(j);
-            return m;
-        }();
-        return names;
-    }
-
     void move(JointID jid, double radPerSecond)
     {
         const double wanted = mAngle[jid] + radPerSecond * kCycle * kDegPerRad;

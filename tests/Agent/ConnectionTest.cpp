@@ -1,5 +1,3 @@
-#include <arpa/inet.h>
-
 #include <chrono>
 #include <cstdint>
 #include <ostream>
@@ -111,8 +109,7 @@ TEST_P(ConnectionLength, LongestIsAcceptedLongerEndsTheSessionAtOnce)
         EXPECT_EQ(next(), "small");
         return;
     }
-    const std::uint32_t word = htonl(c.length);
-    server.sendRaw(std::string(reinterpret_cast<const char*>(&word), sizeof word));
+    server.sendRaw(ScriptedConnection::lengthWord(c.length));
     server.closeClient();
     std::string msg = "kept";
     try

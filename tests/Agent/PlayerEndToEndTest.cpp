@@ -1,6 +1,5 @@
 // The three programs run as real processes against a scripted server on
 // 127.0.0.1: start-up order, framing, the end of a session and exit statuses.
-#include <arpa/inet.h>
 
 #include <chrono>
 #include <cstdio>
@@ -121,8 +120,7 @@ TEST_P(PlayerFirstLength, LongestIsReadLongerEndsWithStatusOneAtOnce)
         expectCleanEnd();
         return;
     }
-    const std::uint32_t word = htonl(c.length);
-    server.sendRaw(std::string(reinterpret_cast<const char*>(&word), sizeof word));
+    server.sendRaw(ScriptedConnection::lengthWord(c.length));
     EXPECT_EQ(player->wait(2s), 1);
     EXPECT_NE(player->err().find("too long message; aborting"), std::string::npos) << player->err();
 }

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, DeliveredMotionFiles, ::testing::Values("rova
 class FifoMotionFile : public StartingPlayer
 {
 protected:
-    ScratchPlayerDir work;  // outlives the player
+    // Ends the player before the folder goes, whatever runToInit left running.
+    void TearDown() override { player.reset(); }
+
+    ScratchPlayerDir work;
 };
 
 TEST_P(FifoMotionFile, IsNamedAndThePlayerStartsAtOnce)

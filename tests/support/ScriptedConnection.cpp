@@ -39,12 +39,15 @@ void ScriptedConnection::sendRaw(const std::string& bytes, std::size_t chunk)
     }
 }
 
+std::string ScriptedConnection::lengthWord(std::uint32_t length)
+{
+    const std::uint32_t word = htonl(length);
+    return std::string(reinterpret_cast<const char*>(&word), sizeof word);
+}
+
 std::string ScriptedConnection::frame(const std::string& payload)
 {
-    const std::uint32_t len = htonl(static_cast<std::uint32_t>(payload.size()));
-    std::string out(4, '\0');
-    std::memcpy(out.data(), &len, 4);
-    return out + payload;
+    return lengthWord(static_cast<std::uint32_t>(payload.size())) + payload;
 }
 
 void ScriptedConnection::sendFrame(const std::string& payload, std::size_t chunk)

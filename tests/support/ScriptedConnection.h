@@ -2,6 +2,7 @@
 #define SCRIPTEDCONNECTION_H
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     // Writes raw bytes; with chunk > 0, in pieces of that size.
     void sendRaw(const std::string& bytes, std::size_t chunk = 0);
     void sendFrame(const std::string& payload, std::size_t chunk = 0);
+    // The 4-byte big-endian length that heads a frame.
+    static std::string lengthWord(std::uint32_t length);
     static std::string frame(const std::string& payload);
 
     // The next framed message of the player, or nothing on time-out or end of stream.

@@ -40,7 +40,6 @@ import os
 import shutil
 import signal
 import subprocess
-import tempfile
 import threading
 import time
 
@@ -129,7 +128,7 @@ def one_try(a, out):
     if a.setup == TAKER:
         penalty_side(TAKER, a.agent_port + 2, os.path.join(out, "logs-B"), a.build)
     else:
-        mode_file = tempfile.mktemp(prefix="keeper_area_mode_")
+        mode_file = os.path.join(out, "motion-bench.mode")
         set_mode(mode_file, "g+act:42")
         with open(os.path.join(out, "motion-bench.log"), "w") as log:
             bench = subprocess.Popen([os.path.join(a.build, "motion-bench"), "--unum", str(LEFT_UNUM), "--port",
