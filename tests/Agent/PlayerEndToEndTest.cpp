@@ -13,6 +13,7 @@
 
 #include "Actions/KeyFrameMotions.h"
 #include "support/PlayerProcess.h"
+#include "support/PlayerTexts.h"
 #include "support/Recording.h"
 #include "support/ScriptedServer.h"
 
@@ -20,17 +21,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kScene = "(scene rsg/agent/nao/nao.rsg)";
-const std::string kFirstPerception = "(time (now 0.36))(GS (sl 0) (sr 0) (t 0.00) (pm BeforeKickOff))";
-
 std::vector<std::string> matchArgs(int port, int unum = 7)
 {
     return {"--port", std::to_string(port), "--unum", std::to_string(unum)};
-}
-
-bool startsWith(const std::string& text, const std::string& head)
-{
-    return text.compare(0, head.size(), head) == 0;
 }
 
 // A player connected to the scripted server, past its scene command.

@@ -15,6 +15,7 @@
 #include "Actions/KeyFrameMotions.h"
 #include "Actions/MotionTestText.h"
 #include "support/PlayerProcess.h"
+#include "support/PlayerTexts.h"
 #include "support/Recording.h"
 #include "support/ScratchPlayerDir.h"
 #include "support/ScriptedServer.h"
@@ -24,18 +25,6 @@ namespace {
 
 const char* const kFinish = "*********getupback finish************";
 const char* const kGetUpError = "Skills::getUp Error";
-
-std::size_t count(const std::string& text, const std::string& what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
-bool startsWith(const std::string& text, const std::string& head)
-{
-    return text.compare(0, head.size(), head) == 0;
-}
 
 // The stored command lines of the back get-up.
 std::vector<std::string> getUpBackLines()

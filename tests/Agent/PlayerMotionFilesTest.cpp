@@ -9,22 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "support/PlayerProcess.h"
+#include "support/PlayerTexts.h"
 #include "support/ScratchPlayerDir.h"
 #include "support/ScriptedServer.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-const std::string kScene = "(scene rsg/agent/nao/nao.rsg)";
-const std::string kFirstPerception = "(time (now 0.36))(GS (sl 0) (sr 0) (t 0.00) (pm BeforeKickOff))";
-
-std::size_t count(const std::string& text, const std::string& what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 class StartingPlayer : public ::testing::TestWithParam<const char*>
 {

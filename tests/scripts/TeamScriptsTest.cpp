@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "support/PlayerProcess.h"
+#include "support/PlayerTexts.h"
 #include "support/ScriptedListener.h"
 #include "support/ScriptedServer.h"
 
@@ -27,9 +28,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kScene = "(scene rsg/agent/nao/nao.rsg)";
-const std::string kFirstPerception = "(time (now 0.36))(GS (sl 0) (sr 0) (t 0.00) (pm BeforeKickOff))";
 
 struct ScriptRun
 {

@@ -20,14 +20,10 @@
 #include "MotionRequest.h"
 #include "WorldModel/WorldModel.h"
 #include "support/PlayerProcess.h"
+#include "support/PlayerTexts.h"
 #include "support/ScriptedServer.h"
 
 namespace {
-
-bool startsWith(const std::string& text, const std::string& head)
-{
-    return text.compare(0, head.size(), head) == 0;
-}
 
 // The first command text of a key-frame motion, as the action switch sends it.
 template <class Motion>
