@@ -157,13 +157,8 @@ TEST(MotionBench, HeadAheadReplacesTheHeadCommandsOfTheSwitch)
     ActionSwitchMechanism actions(table);
     MotionBench bench(path, actions, true);
     const std::string text = bench.command();
-    auto count = [&text](const std::string& what) {
-        std::size_t n = 0;
-        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count("(he1 "), 1u) << text;
-    EXPECT_EQ(count("(he2 "), 1u) << text;
+    EXPECT_EQ(count(text, "(he1 "), 1u) << text;
+    EXPECT_EQ(count(text, "(he2 "), 1u) << text;
     const double pan = std::atof(text.c_str() + text.find("(he1 ") + 5);
     const double tilt = std::atof(text.c_str() + text.find("(he2 ") + 5);
     EXPECT_LT(pan, 0.0) << text;
