@@ -1,13 +1,12 @@
 #include "Roles/GoalieGuard.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <limits>
 
 #include "Actions/ActionSwitchMechanism.h"
 #include "Math/MyMath.h"
 #include "Roles/GoalieAvoidance.h"
+#include "Roles/GoalieLeash.h"
 #include "salt/gmath.h"
 #include "Skills/Skills.h"
 #include "Tactic/Tactic.h"
@@ -22,7 +21,9 @@ constexpr double kApproachBand = 0.25;
 // Cycles of the after-dive period and of the no-dive period after it.
 constexpr int kAfterDiveCycles = 30;
 constexpr int kNoDiveCycles = 200;
-constexpr double kOpponentAtBall = static_cast<double>(1.3f);
+// The other goalie this near the blocker presses the opponent nearest the
+// ball (single precision).
+constexpr double kNearBlocker = static_cast<double>(1.3f);
 // A side ball this near the goalie is due for a clearing pass.
 constexpr double kPassReach = 0.5;
 constexpr double kNearGoalAbsY = static_cast<double>(3.2f);
@@ -31,21 +32,6 @@ constexpr double kSideStepSpeed = 0.5;
 // precision) and the speed of the steps back or forward.
 constexpr float kBetweenBand = 0.2f;
 constexpr double kBetweenStepSpeed = 0.3;
-
-// The own penalty area as the server checks a shoot-out goalie in it: its
-// front edge and its half width.
-constexpr double kAreaFrontX = -FieldLength / 2 + 1.8;
-constexpr double kAreaHalfWidth = (3.9 + GoalWidth) / 2;
-// Bound of the walk's speed, m/s: how far the goalie may have come since its
-// own position was last fixed.
-constexpr double kWalkSpeedBound = 0.4;
-// A step or a walk on the leash stops this far before a limit: what the walk
-// carries on after its last request and what localisation misses (0.15 m
-// together in the real server).
-constexpr double kStepAhead = 0.2;
-// The walk keeps its last heading to a target while the own position is not
-// fixed anew; one this recent still steers it.
-constexpr double kSteeringFix = 0.1;
 
 const salt::Vector3f kGoal(-FieldLength / 2, 0.0f, 0.0f);
 const salt::Vector3f kWaitPoint(-FieldLength / 2 + 0.6, 0.0f, 0.0f);
@@ -62,31 +48,6 @@ const std::string kLyingStill =
     "(he2 0.000000)(he1  0)";
 } // namespace
 
-// How far out the goalie may go this cycle; unlimited by default. A limit
-// never lies inside the goalie's own position, so a step back in is always
-// allowed.
-struct GoalieGuard::Leash
-{
-    double maxX = std::numeric_limits<double>::infinity();
-    double minY = -std::numeric_limits<double>::infinity();
-    double maxY = std::numeric_limits<double>::infinity();
-    // The goalie surely stands within the limits (it may have walked since
-    // its last fix, but not that far).
-    bool inside = true;
-    // Its walks go toward their targets: its own position is freshly fixed.
-    bool steers = true;
-
-    bool holds(const salt::Vector3f& p) const { return !(p.x() > maxX) && holdsY(p.y()); }
-    bool holdsY(double y) const { return !(y < minY || y > maxY); }
-    salt::Vector3f clamp(salt::Vector3f p) const
-    {
-        if (p.x() > maxX) p.x() = static_cast<float>(maxX);
-        if (p.y() > maxY) p.y() = static_cast<float>(maxY);
-        if (p.y() < minY) p.y() = static_cast<float>(minY);
-        return p;
-    }
-};
-
 // What a cycle reads once.
 struct GoalieGuard::View
 {
@@ -94,7 +55,7 @@ struct GoalieGuard::View
     salt::Vector3f ballPos;
     double heading;
     Object me;
-    Leash leash;
+    GoalieLeash leash;
 };
 
 GoalieGuard::GoalieGuard()
@@ -114,7 +75,7 @@ const std::string& GoalieGuard::lyingStill()
 std::string GoalieGuard::play(GoalieGuardState& s, const GoalieGuardOptions& o)
 {
     bookkeep(s, o);
-    const View v{s.myPos, s.ballPos, WM->getMyAngle(), WM->getMyObject(), leash(s, o)};
+    const View v{WM->getMyPos(), s.ballPos, WM->getMyAngle(), WM->getMyObject(), GoalieLeash::of(o.areaMargin, *WM)};
     if (WM->getIsObjectFallDown(v.me))
     {
         if (s.flagFallDown)
@@ -146,14 +107,6 @@ void GoalieGuard::bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) con
         s.started = true;
         s.ballPos = s.oldBallPos = WM->getBallPos();
         if (o.fixedBlocker != OBJECT_MAX) s.StemBallObject = o.fixedBlocker;
-        s.myPos = WM->getMyPos();
-        s.myPosChangedAt = WM->getServerTime();
-    }
-    // The world model keeps the own position as it was until it is fixed anew.
-    if (!(WM->getMyPos() == s.myPos))
-    {
-        s.myPos = WM->getMyPos();
-        s.myPosChangedAt = WM->getServerTime();
     }
     if (WM->getGlobalConfidence(BALL) >= kBallTrusted) s.ballPos = WM->getBallPos();
 
@@ -244,7 +197,7 @@ std::optional<std::string> GoalieGuard::block(GoalieGuardState& s, const GoalieG
     if (v.ballPos.x() > limitX || std::fabs(v.ballPos.y()) > limitY)
     {
         s.flagStemBall = false;
-        return walkToHeld(v, o.homePoint ? *o.homePoint : POS->getHomePos());
+        return v.leash.walkTo(o.homePoint ? *o.homePoint : POS->getHomePos());
     }
     if (v.me == s.StemBallObject) return blocker(o, v);
     return nonBlocker(s, o, v);
@@ -281,71 +234,22 @@ std::string GoalieGuard::goalLine(const GoalieGuardOptions& o, const View& v)
     const salt::Vector3f r = WM->getBodyRelPos(BALL);
     if (r.y() > -0.25 && r.y() < 0.25 && v.ballPos.x() < v.myPos.x() - o.goalLineBehind)
     {
-        if (r.y() < 0) return step(v, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
-        return step(v, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
+        if (r.y() < 0) return v.leash.step(v.heading, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
+        return v.leash.step(v.heading, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
     }
-    if (v.ballPos.x() > v.myPos.x()) return walkToBallHeld(v);
+    if (v.ballPos.x() > v.myPos.x()) return v.leash.walkToBall(v.ballPos);
     note(o, "我fast");
     return dribbleOut();
 }
 
 std::string GoalieGuard::stepBetween(const View& v)
 {
-    if (v.ballPos.x() > v.myPos.x()) return walkToBallHeld(v);
+    if (v.ballPos.x() > v.myPos.x()) return v.leash.walkToBall(v.ballPos);
     const float y = WM->getBodyRelPos(BALL).y();
-    if (y > -kBetweenBand && y < 0) return step(v, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
-    if (y > 0 && y < kBetweenBand) return step(v, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
-    if (std::fabs(v.heading) < 90) return step(v, &Skills::walkOmniBackward, kBetweenStepSpeed, 180.0);
-    return step(v, &Skills::walkOmniForward, kBetweenStepSpeed, 0.0);
-}
-
-// The own position is fixed anew only in a message that shows two landmarks
-// of one end line; one with two landmarks of different ends leaves it as it
-// was but still counts as localised.
-GoalieGuard::Leash GoalieGuard::leash(const GoalieGuardState& s, const GoalieGuardOptions& o) const
-{
-    Leash l;
-    if (!o.areaMargin) return l;
-    const salt::Vector3f& myPos = s.myPos;
-    const double sinceFix =
-        std::max({0.0, 10.0 - WM->getGlobalConfidence(), WM->getServerTime() - s.myPosChangedAt});
-    const double slack = *o.areaMargin + kWalkSpeedBound * sinceFix;
-    l.inside = myPos.x() <= kAreaFrontX - slack && std::fabs(myPos.y()) <= kAreaHalfWidth - slack;
-    l.steers = sinceFix <= kSteeringFix;
-    l.maxX = std::max<double>(myPos.x(), kAreaFrontX - slack);
-    l.maxY = std::max<double>(myPos.y(), kAreaHalfWidth - slack);
-    l.minY = std::min<double>(myPos.y(), slack - kAreaHalfWidth);
-    return l;
-}
-
-// A step toward bearing (degrees, body frame), or the standing wait when the
-// step would take the goalie off its leash.
-std::string GoalieGuard::step(const View& v, std::string (Skills::*skill)(double, HeadActionType, Object),
-                              double speed, double bearing)
-{
-    const double a = salt::gDegToRad(v.heading + bearing);
-    const salt::Vector3f ahead =
-        v.myPos + salt::Vector3f(static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f) *
-                      static_cast<float>(kStepAhead);
-    if (!v.leash.holds(ahead)) return act(WAIT);
-    return (SKS->*skill)(speed, HEAD_FOCUS_ON_OBJECT, BALL);
-}
-
-std::string GoalieGuard::walkToBallHeld(const View& v)
-{
-    if (v.leash.holds(v.ballPos) && (v.leash.inside || v.leash.steers)) return SKS->walkToBall();
-    return walkToHeld(v, v.ballPos);
-}
-
-// A walk toward p that stops at the leash: to the nearest point it allows,
-// or the standing wait once there. A goalie that may stand at a limit
-// already and whose walk would keep an old heading stands too.
-std::string GoalieGuard::walkToHeld(const View& v, const salt::Vector3f& p)
-{
-    if (!v.leash.inside && !v.leash.steers) return act(WAIT);
-    const salt::Vector3f q = v.leash.clamp(p);
-    if (!v.leash.holds(p) && planarDist(q, v.myPos) < kStepAhead) return act(WAIT);
-    return SKS->walkTo(q);
+    if (y > -kBetweenBand && y < 0) return v.leash.step(v.heading, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
+    if (y > 0 && y < kBetweenBand) return v.leash.step(v.heading, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
+    if (std::fabs(v.heading) < 90) return v.leash.step(v.heading, &Skills::walkOmniBackward, kBetweenStepSpeed, 180.0);
+    return v.leash.step(v.heading, &Skills::walkOmniForward, kBetweenStepSpeed, 0.0);
 }
 
 bool GoalieGuard::clearDue(const GoalieGuardOptions& o, const View& v) const
@@ -413,7 +317,7 @@ std::string GoalieGuard::nonBlocker(GoalieGuardState& s, const GoalieGuardOption
     const salt::Vector3f stem = posOf(s.StemBallObject);
     const double toBlocker = planarDist(v.myPos, stem);
     if (keepAvoiding(toBlocker, s.avoidFlag)) return TAC->avoidObstacle(v.myPos, kWaitPoint, s.StemBallObject);
-    if (o.pressNearestOpponent && toBlocker < kOpponentAtBall && b.x() < -FieldLength / 2 + 2.0 &&
+    if (o.pressNearestOpponent && toBlocker < kNearBlocker && b.x() < -FieldLength / 2 + 2.0 &&
         std::fabs(b.y()) < static_cast<double>(3.0f) && opponentNearerToBall(v))
         return SKS->walkTo(posOf(firstOf(TAC->oppAllDistToBall)));
     const bool between = b.x() < -FieldLength / 2 + 2.5 && std::fabs(b.y()) < kNearGoalAbsY && b.x() > v.myPos.x() &&
@@ -466,7 +370,7 @@ std::string GoalieGuard::goHome(const GoalieGuardOptions& o, const View& v)
         if (v.heading < -o.homeTurn) return SKS->walkOmniTurnLeft(HEAD_FOCUS_ON_OBJECT, BALL);
         return act(WAIT);
     }
-    std::string walk = walkToHeld(v, home);
+    std::string walk = v.leash.walkTo(home);
     note(o, "回家喽");
     return walk;
 }

@@ -32,10 +32,6 @@ struct GoalieGuardState
     Object StemBallObject = TEAMMATE_2;
     bool avoidFlag = false;
     bool flagTurn = false;
-    // The own position as last read and the server time it last changed:
-    // the world model keeps it unchanged until it is fixed anew.
-    salt::Vector3f myPos;
-    double myPosChangedAt = 0;
 };
 
 // The goalie's open-play engine: dives at a ball coming at the goal, agrees
@@ -61,7 +57,6 @@ public:
     static const std::string& lyingStill();
 
 private:
-    struct Leash;
     struct View;
 
     void bookkeep(GoalieGuardState& s, const GoalieGuardOptions& o) const;
@@ -72,12 +67,6 @@ private:
     std::optional<std::string> blocker(const GoalieGuardOptions& o, const View& v);
     std::string goalLine(const GoalieGuardOptions& o, const View& v);
     std::string stepBetween(const View& v);
-    Leash leash(const GoalieGuardState& s, const GoalieGuardOptions& o) const;
-    // Steps and walks of the blocker, kept on the leash.
-    std::string step(const View& v, std::string (Skills::*skill)(double, HeadActionType, Object), double speed,
-                     double bearing);
-    std::string walkToBallHeld(const View& v);
-    std::string walkToHeld(const View& v, const salt::Vector3f& p);
     bool clearDue(const GoalieGuardOptions& o, const View& v) const;
     std::string clearBall(const GoalieGuardOptions& o, const View& v);
     std::string nonBlocker(GoalieGuardState& s, const GoalieGuardOptions& o, const View& v);

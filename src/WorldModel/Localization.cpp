@@ -89,11 +89,11 @@ void Localization::localizeWithTwoFlags()
     getOtherGlobalPosbyMyAngle();
 }
 
-// Mean over the pairs of landmarks seen now on one end line; without such a
-// pair the last mean stays.
+// Mean over the pairs of landmarks seen now on one end line, recorded as a
+// fix of the own position; without such a pair the last mean stays.
 Vector3f Localization::getMyPosWithTwoFlagsGeometric()
 {
-    const WorldModel& wm = *WorldModel::instance();
+    WorldModel& wm = *WorldModel::instance();
     Vector3f sum;
     int n = 0;
     for (int i = FLAG_1L; i <= GOAL_2R; ++i)
@@ -108,7 +108,11 @@ Vector3f Localization::getMyPosWithTwoFlagsGeometric()
             ++n;
         }
     }
-    if (n > 0) myGlobalPos = sum / static_cast<float>(n);
+    if (n > 0)
+    {
+        myGlobalPos = sum / static_cast<float>(n);
+        wm.setMyPosFixTime(wm.getServerTime());
+    }
     return myGlobalPos;
 }
 

@@ -67,6 +67,11 @@ public:
     const salt::Vector3f& getMyPos() const { return mMyPos; }
     void setMyAngle(double deg) { mMyAngle = deg; }
     double getMyAngle() const { return mMyAngle; }
+    // Server time at which localisation last fixed the own position from two
+    // landmarks of one end line; -1000 before the first such fix. A robot
+    // that stands still and sees exactly may be fixed anew at the same spot.
+    void setMyPosFixTime(double t) { mMyPosFixTime = t; }
+    double getMyPosFixTime() const { return mMyPosFixTime; }
     salt::Vector3f getBallPos() const { return objectVision(BALL).globalPos; }
     double getBallDist() const;
 
@@ -114,6 +119,7 @@ private:
     int lTouchVal = 0, rTouchVal = 0;
     salt::Vector3f mMyPos{0.0f, 0.0f, static_cast<float>(NaoHeaght)};
     double mMyAngle = 0;
+    double mMyPosFixTime = -1000;
     int mCurrentCycle = 0;
     int ourTeammateCount = 0;
 };

@@ -94,19 +94,25 @@ TEST_F(ShootoutGoalie, KeeperDivesSilently)
     EXPECT_EQ(lines, "");
 }
 
-// Two landmarks of different ends keep the own position localised but
-// unchanged; the keeper counts from the last change. Goal line, ball ahead
-// to its left, 4 s of cycles.
-TEST_F(ShootoutGoalie, KeeperTakesAnUnchangedPositionForAnOldFix)
+// The keeper counts the age of its own position from the last fix on one
+// end line, not from the last change: with exact vision a keeper that stands
+// still is fixed anew at the same spot every cycle. Two landmarks of
+// different ends keep it localised but fix nothing. Goal line, ball ahead to
+// its left, 4 s of cycles.
+TEST_F(ShootoutGoalie, KeeperTakesTheAgeOfItsPositionFromTheLastEndLineFix)
 {
     struct Case
     {
         const char* what;
+        bool fixedEachCycle;
         float jitter;
         ActionType last;
     };
-    for (const Case& c : {Case{"unchanged: it may stand at the front limit already, and stands", 0.0f, WAIT},
-                          Case{"fixed anew each cycle: walks to the ball", 0.001f, WALK_OMNI}})
+    for (const Case& c : {Case{"fixed anew each cycle at the same spot: walks to the ball", true, 0.0f, WALK_OMNI},
+                          Case{"fixed anew each cycle, a little apart: walks to the ball", true, 0.001f, WALK_OMNI},
+                          Case{"localised each cycle but fixed only at the start: it may stand at the front "
+                               "limit already, and stands",
+                               false, 0.0f, WAIT}})
     {
         SCOPED_TRACE(c.what);
         std::vector<Scene> scenes;
@@ -117,6 +123,7 @@ TEST_F(ShootoutGoalie, KeeperTakesAnUnchangedPositionForAnOldFix)
                           .time(10.0 + i * SkillScene::kCycle)
                           .cycle(i)
                           .me(-14.9f, 1.0f + c.jitter * static_cast<float>(i % 2), 0)
+                          .positionFixed(c.fixedEachCycle ? 0 : i)
                           .ball(-14.85f, 1.45f));
             });
         run(scenes, {goalie1()});

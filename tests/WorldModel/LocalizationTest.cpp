@@ -306,6 +306,38 @@ TEST_F(LocalizationTest, OppositeEndPairRenewsTimeAndHeadingOnly)
     EXPECT_EQ(Localization::instance()->getLastLocalize(), 10.04);
 }
 
+// The own position counts as fixed only in a message with two landmarks of
+// one end line, also when it comes out where it was (exact vision of a robot
+// standing still); other fixes renew only the time and heading.
+TEST_F(LocalizationTest, PositionFixTimeComesFromOneEndLineOnly)
+{
+    struct Step
+    {
+        const char* what;
+        double now;
+        std::vector<Object> seen;
+        double fixedAt;
+    };
+    const Pose pose{-4.0f, 2.0f, 10.0};
+    const Step steps[] = {
+        {"one landmark before any fix", 9.96, {FLAG_1L}, -1000.0},
+        {"two landmarks of one end", 10.0, {FLAG_1L, FLAG_2L}, 10.0},
+        {"two landmarks of different ends", 10.04, {FLAG_1L, FLAG_1R}, 10.0},
+        {"one landmark", 10.08, {GOAL_1L}, 10.0},
+        {"one end again, at the same spot", 10.12, {FLAG_1L, FLAG_2L}, 10.12},
+        {"two posts of the other end", 10.16, {GOAL_1R, GOAL_2R}, 10.16},
+    };
+    WorldModel& wm = *WorldModel::instance();
+    for (const Step& s : steps)
+    {
+        SCOPED_TRACE(s.what);
+        localizeAt(pose, s.now, s.seen);
+        EXPECT_EQ(wm.getMyPosFixTime(), s.fixedAt);
+    }
+    EXPECT_NEAR(wm.getMyPos().x(), -4.0, 1e-3);
+    EXPECT_NEAR(wm.getMyPos().y(), 2.0, 1e-3);
+}
+
 // The agent built in this process (its scene command goes nowhere); the
 // singletons that building it creates are removed again at the end.
 class BuiltAgent

@@ -48,14 +48,18 @@ public:
     SkillScene& playMode(PlayMode pm) { mPlayMode = pm; return *this; }
     // The world model's cycle count, moved forward to n (never back).
     SkillScene& cycle(int n) { mCycle = n; return *this; }
-    // Own position and heading (degrees); localised now or cyclesAgo cycles ago.
+    // Own position and heading (degrees); localised, and the position fixed
+    // from one end line, now or cyclesAgo cycles ago.
     SkillScene& me(float x, float y, double heading, int cyclesAgo = 0)
     {
         mMyPos = salt::Vector3f(x, y, static_cast<float>(NaoHeaght));
         mHeading = heading;
-        mMyAge = cyclesAgo;
+        mMyAge = mMyFixAge = cyclesAgo;
         return *this;
     }
+    // The own position last fixed from one end line cyclesAgo cycles ago,
+    // whenever it was localised.
+    SkillScene& positionFixed(int cyclesAgo) { mMyFixAge = cyclesAgo; return *this; }
     SkillScene& ball(float x, float y, int cyclesAgo = 0) { return object(BALL, x, y, cyclesAgo); }
     SkillScene& teammate(int n, float x, float y) { return object(static_cast<Object>(TEAMMATE_1 + n - 1), x, y); }
     SkillScene& opponent(int n, float x, float y) { return object(static_cast<Object>(OPPONENT_1 + n - 1), x, y); }
@@ -88,6 +92,7 @@ public:
         VisionSense& self = wm.mutableObjectVision(wm.getMyObject());
         self.globalPos = mMyPos;
         self.timeLastLocalized = mTime - mMyAge * kCycle;
+        wm.setMyPosFixTime(mTime - mMyFixAge * kCycle);
         for (const auto& [o, seen] : mObjects) place(wm, o, seen.first, seen.second);
         for (Object o : mFallen) wm.setIsObjectFallDown(o, true);
         for (const auto& [o, said] : mHeard)
@@ -186,6 +191,7 @@ private:
     salt::Vector3f mMyPos{0.0f, 0.0f, static_cast<float>(NaoHeaght)};
     double mHeading = 0.0;
     int mMyAge = 0;
+    int mMyFixAge = 0;
     std::vector<std::pair<Object, std::pair<salt::Vector3f, int>>> mObjects;
     Posture mPosture = Posture::STANDING;
     std::vector<Object> mFallen;

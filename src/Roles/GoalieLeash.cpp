@@ -1,0 +1,83 @@
+#include "Roles/GoalieLeash.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Actions/ActionSwitchMechanism.h"
+#include "Math/MyMath.h"
+#include "salt/gmath.h"
+#include "Skills/Skills.h"
+#include "WorldModel/WorldModel.h"
+
+namespace {
+// The own penalty area as the server checks a shoot-out goalie in it: its
+// front edge and its half width.
+constexpr double kAreaFrontX = -FieldLength / 2 + 1.8;
+constexpr double kAreaHalfWidth = (3.9 + GoalWidth) / 2;
+// Bound of the walk's speed, m/s: how far the goalie may have come since its
+// own position was last fixed.
+constexpr double kWalkSpeedBound = 0.4;
+// A step is looked at this far ahead of the goalie: what the walk carries on
+// after its last request and what localisation misses (0.15 m together in
+// the real server).
+constexpr double kStepLookAhead = 0.2;
+// A walk to a point beyond a limit ends this near the limit, for the same
+// reason.
+constexpr double kWalkStopShort = 0.2;
+// The walk keeps its last heading to a target while the own position is not
+// fixed anew; one this recent still steers it.
+constexpr double kSteeringFix = 0.1;
+} // namespace
+
+GoalieLeash::GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix) : mMyPos(myPos)
+{
+    const double slack = margin + kWalkSpeedBound * std::max(0.0, sinceFix);
+    mInside = myPos.x() <= kAreaFrontX - slack && std::fabs(myPos.y()) <= kAreaHalfWidth - slack;
+    mSteers = sinceFix <= kSteeringFix;
+    mMaxX = std::max<double>(myPos.x(), kAreaFrontX - slack);
+    mMaxY = std::max<double>(myPos.y(), kAreaHalfWidth - slack);
+    mMinY = std::min<double>(myPos.y(), slack - kAreaHalfWidth);
+}
+
+GoalieLeash GoalieLeash::of(const std::optional<double>& margin, const WorldModel& wm)
+{
+    if (!margin) return GoalieLeash();
+    return GoalieLeash(*margin, wm.getMyPos(), wm.getServerTime() - wm.getMyPosFixTime());
+}
+
+std::string GoalieLeash::step(double heading, SideStep skill, double speed, double bearing) const
+{
+    const double a = salt::gDegToRad(heading + bearing);
+    const salt::Vector3f ahead =
+        mMyPos + salt::Vector3f(static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f) *
+                     static_cast<float>(kStepLookAhead);
+    if (!holds(ahead)) return standingWait();
+    return (Skills::instance()->*skill)(speed, HEAD_FOCUS_ON_OBJECT, BALL);
+}
+
+std::string GoalieLeash::walkTo(const salt::Vector3f& p) const
+{
+    if (!mInside && !mSteers) return standingWait();
+    const salt::Vector3f q = clamp(p);
+    if (!holds(p) && planarDist(q, mMyPos) < kWalkStopShort) return standingWait();
+    return Skills::instance()->walkTo(q);
+}
+
+std::string GoalieLeash::walkToBall(const salt::Vector3f& ballPos) const
+{
+    if (holds(ballPos) && (mInside || mSteers)) return Skills::instance()->walkToBall();
+    return walkTo(ballPos);
+}
+
+salt::Vector3f GoalieLeash::clamp(salt::Vector3f p) const
+{
+    if (p.x() > mMaxX) p.x() = static_cast<float>(mMaxX);
+    if (p.y() > mMaxY) p.y() = static_cast<float>(mMaxY);
+    if (p.y() < mMinY) p.y() = static_cast<float>(mMinY);
+    return p;
+}
+
+std::string GoalieLeash::standingWait()
+{
+    return ActionSwitchMechanism::instance()->doAction(WAIT, HEAD_FOCUS_ON_OBJECT, BALL);
+}

@@ -1,0 +1,60 @@
+#ifndef GOALIELEASH_H
+#define GOALIELEASH_H
+
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "salt/vector.h"
+#include "WorldModel/Types.h"
+
+class Skills;
+class WorldModel;
+
+// How far out the shoot-out keeper may go this cycle, and its steps and
+// walks kept within that. The server gives the taker a goal when the keeper's
+// torso leaves the penalty area, so the limits lie a margin inside the area's
+// front and side edges, less the distance the keeper may have walked since its
+// own position was last fixed. A limit never lies inside the keeper's own
+// position, so a step back in is always allowed. Without a margin nothing is
+// limited and every step and walk goes as asked.
+class GoalieLeash
+{
+public:
+    using SideStep = std::string (Skills::*)(double, HeadActionType, Object);
+
+    // No limits.
+    GoalieLeash() = default;
+    // The leash of a goalie believed at myPos, fixed sinceFix seconds ago.
+    GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix);
+    // This cycle's leash from the world model; none without a margin.
+    static GoalieLeash of(const std::optional<double>& margin, const WorldModel& wm);
+
+    bool holds(const salt::Vector3f& p) const { return !(p.x() > mMaxX) && holdsY(p.y()); }
+    bool holdsY(double y) const { return !(y < mMinY || y > mMaxY); }
+
+    // A step toward bearing (degrees, body frame) of a goalie with this
+    // heading, or the standing wait when the step would cross a limit.
+    std::string step(double heading, SideStep skill, double speed, double bearing) const;
+    // A walk toward p that stops at the limits: to the nearest point they
+    // allow, or the standing wait once there. A goalie that may stand at a
+    // limit already and whose walk would keep an old heading stands too.
+    std::string walkTo(const salt::Vector3f& p) const;
+    std::string walkToBall(const salt::Vector3f& ballPos) const;
+
+private:
+    salt::Vector3f clamp(salt::Vector3f p) const;
+    static std::string standingWait();
+
+    salt::Vector3f mMyPos;
+    double mMaxX = std::numeric_limits<double>::infinity();
+    double mMinY = -std::numeric_limits<double>::infinity();
+    double mMaxY = std::numeric_limits<double>::infinity();
+    // The goalie surely stands within the limits: it may have walked since
+    // its last fix, but not that far.
+    bool mInside = true;
+    // Its walks go toward their targets: its own position is freshly fixed.
+    bool mSteers = true;
+};
+
+#endif
