@@ -30,8 +30,11 @@ side), their tapreport.py reports and the players' logs.  One line per try:
 how it ended (the keeper left its area: the server's Goal_Left with the ball
 outside the goal; a goal; no goal), when, where the ball was, the head's
 widest |y| and furthest x in the keeper's own frame (ground truth) up to
-then, and the keeper's falls; then the counts.  With --report the tries
-already under OUT are read again and nothing is run.
+then, and the keeper's falls; for the edge set-up also where the keeper
+stood at the end of each held spot: its head's (x, y) and whether it stood on
+the ball's side, ON_BALL_SIDE m or more from the goal axis toward the ball.
+Then the counts.  With --report the tries already under OUT are read again
+and nothing is run.
 """
 
 import argparse
@@ -54,6 +57,9 @@ FIRST_SIDE, BEAMED = 3.0, 6.0
 # A ball this near the goal mouth when the goal is given scored it (its centre
 # at the line already touches the goal's box).
 GOAL_LINE, GOAL_HALF_WIDTH = 14.9, 1.1
+# At the end of a held spot the keeper should stand this far from the goal
+# axis toward the ball; a ball this far off the axis is at a held spot.
+ON_BALL_SIDE, HELD_OFF_AXIS = 1.0, 1.5
 
 
 def drain(sock):
@@ -158,14 +164,43 @@ def one_try(a, out):
             tap.send_signal(signal.SIGINT)
             tap.wait(10)
     report(logs["B"])
-    return outcome(logs["D"], report(logs["D"]))
+    return outcome(logs["D"], report(logs["D"]), a.setup != TAKER)
 
 
-def outcome(log, rep):
+class HalfEnds:
+    """Where the keeper stood when the ball left each held spot (or the try
+    ended): one (ball y, keeper x, keeper y) per spot, in the keeper's frame."""
+
+    def __init__(self):
+        self.ends, self.ball_y, self.keeper = [], None, None
+
+    def see(self, gt):
+        if "ballpos" in gt and abs(gt["ballpos"][1]) > HELD_OFF_AXIS:
+            y = gt["ballpos"][1]
+            if self.ball_y is not None and (y > 0) != (self.ball_y > 0):
+                self.close()
+            self.ball_y = y
+        if "mypos" in gt:
+            self.keeper = gt["mypos"][:2]
+
+    def close(self):
+        if self.ball_y is not None and self.keeper is not None:
+            self.ends.append((self.ball_y, self.keeper[0], self.keeper[1]))
+        self.ball_y = None
+
+
+def on_ball_side(end):
+    ball_y, _, y = end
+    return y * (1 if ball_y > 0 else -1) >= ON_BALL_SIDE
+
+
+def outcome(log, rep, edge):
     """How the try ended, from the keeper's tap log (its own frame): at a
     goal, the ball's first ground-truth position from the goal on says
-    whether it lay in the goal."""
+    whether it lay in the goal.  For the edge set-up, where the keeper
+    stood at the end of each held spot."""
     play = goal = ball = widest = furthest = None
+    halves = HalfEnds()
     with open(log) as f:
         for line in f:
             r = json.loads(line)
@@ -183,10 +218,12 @@ def outcome(log, rep):
                     ball = gt["ballpos"]
                     break
                 continue
+            halves.see(gt)
             if "mypos" in gt:
                 x, y = gt["mypos"][:2]
                 widest = abs(y) if widest is None else max(widest, abs(y))
                 furthest = x if furthest is None else max(furthest, x)
+    halves.close()
     if goal is None:
         kind = "no goal"
     elif ball and ball[0] <= -GOAL_LINE and abs(ball[1]) <= GOAL_HALF_WIDTH:
@@ -195,7 +232,7 @@ def outcome(log, rep):
         kind = "LEFT THE AREA"
     falls = sum(len(p["falls"]) for p in rep["players"])
     return dict(kind=kind, at=None if goal is None else goal - play, ball=ball, widest=widest, furthest=furthest,
-                falls=falls)
+                falls=falls, halves=halves.ends if edge else [])
 
 
 def describe(r):
@@ -204,7 +241,10 @@ def describe(r):
         text += " after %.1f s, ball at (%.2f, %.2f)" % (r["at"], r["ball"][0], r["ball"][1])
     if r["widest"] is not None:
         text += "; head: widest |y| %.2f, furthest x %.2f" % (r["widest"], r["furthest"])
-    return text + "; falls %d" % r["falls"]
+    text += "; falls %d" % r["falls"]
+    for end in r["halves"]:
+        text += "; ball y %+.2f: keeper (%.2f, %+.2f) %s" % (end + ("ball side" if on_ball_side(end) else "SHORT",))
+    return text
 
 
 def run_try(a, out):
@@ -239,7 +279,7 @@ def main():
         out = os.path.join(a.out, "try%d" % i)
         if a.report:
             log = os.path.join(out, "tap-D.jsonl")
-            r = outcome(log, report(log))
+            r = outcome(log, report(log), a.setup != TAKER)
         else:
             r = run_try(a, out)
         results.append(r)
@@ -249,6 +289,10 @@ def main():
         a.setup, len(results), len(left), sum(r["kind"] == "goal" for r in results),
         sum(r["kind"] == "no goal" for r in results), max(r["widest"] or 0 for r in results),
         max(r["furthest"] or -99 for r in results)))
+    if a.setup != TAKER:
+        ends = [e for r in results for e in r["halves"]]
+        print("at the end of %d of %d held spots the keeper stood on the ball's side, %.1f m or more from the axis" % (
+            sum(on_ball_side(e) for e in ends), len(ends), ON_BALL_SIDE))
 
 
 if __name__ == "__main__":
