@@ -153,6 +153,7 @@ std::string Say::getSayMsgEncoded()
     putTime(msg, 7, wm.objectVision(me).timeLastLocalized);
     putNumber(msg, 10, ballPos.x());
     putNumber(msg, 12, ballPos.y());
+    // The ball's own fix time: stamped with mine, an old ball would be taken as fresh.
     putTime(msg, 14, wm.objectVision(BALL).timeLastLocalized);
     return msg;
 }

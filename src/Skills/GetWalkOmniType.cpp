@@ -20,9 +20,10 @@ constexpr double kNearHoldAbove = 5.0;
 constexpr double kNoHoldBehind = 175.0;
 constexpr double kSidewaysSpeed = 0.6;
 
-bool isFinite(const salt::Vector3f& v)
+// Only x and y reach the walk request; z is never read.
+bool isFiniteOnTheGround(const salt::Vector3f& v)
 {
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+    return std::isfinite(v.x()) && std::isfinite(v.y());
 }
 
 } // namespace
@@ -46,7 +47,7 @@ WalkOmniPara GetWalkOmniType::setTargetPos(Object obj, bool slow)
 salt::Vector3f GetWalkOmniType::checkedTarget(salt::Vector3f candidate, const char* message) const
 {
     if (isNaN(candidate)) candidate = WM->getBallPos();
-    if (!isFinite(candidate) || salt::gAbs(candidate.y()) > kMaxAbsY || salt::gAbs(candidate.x()) > kMaxAbsX)
+    if (!isFiniteOnTheGround(candidate) || salt::gAbs(candidate.y()) > kMaxAbsY || salt::gAbs(candidate.x()) > kMaxAbsX)
     {
         std::cout << message << '\n';
         candidate = WM->getBallPos();

@@ -49,8 +49,8 @@ public:
 
 private:
     // The target to walk to from a candidate: all-NaN means the ball; a
-    // target off the field or with a coordinate that is not finite is
-    // reported with message and replaced by the ball.
+    // target off the field or with an x or y that is not finite is reported
+    // with message and replaced by the ball (z is not read).
     salt::Vector3f checkedTarget(salt::Vector3f candidate, const char* message) const;
     WalkOmniPara request(bool slow);
 

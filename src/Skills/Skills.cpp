@@ -10,8 +10,9 @@
 
 namespace {
 
-// Heading, degrees, beyond which keepDir turns back.
-constexpr double kKeepDirSlack = 10.0;
+// Own heading, degrees off facing the opponent goal, beyond which keepDir
+// turns back toward it.
+constexpr double kGoalwardHeadingSlack = 10.0;
 // Local confidence at which turnToObject takes a new bearing (single precision).
 constexpr float kSeenConfidence = 9.96f;
 
@@ -201,8 +202,8 @@ std::string Skills::act(ActionType type) { return ACS->doAction(type, HEAD_FOCUS
 std::string Skills::keepDir()
 {
     const double heading = WM->getMyAngle();
-    if (heading > kKeepDirSlack) return ACS->doAction(FAST_TURN_R, HEAD_FOCUS_ON_OBJECT, BALL);
-    if (heading < -kKeepDirSlack) return ACS->doAction(FAST_TURN_L, HEAD_FOCUS_ON_OBJECT, BALL);
+    if (heading > kGoalwardHeadingSlack) return ACS->doAction(FAST_TURN_R, HEAD_FOCUS_ON_OBJECT, BALL);
+    if (heading < -kGoalwardHeadingSlack) return ACS->doAction(FAST_TURN_L, HEAD_FOCUS_ON_OBJECT, BALL);
     return ACS->doAction(STEP, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 

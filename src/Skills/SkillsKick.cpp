@@ -183,6 +183,7 @@ std::string Skills::kickingBand(CountedKickState& s, const CountedKickBands& k)
     return walkOmniRight(speed, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 
+// Each call's target: kept from the first call, it would aim every later side kick at that one.
 std::string Skills::SideKick(salt::Vector3f target) { return sideKick(mSideKickTo, target, true); }
 
 std::string Skills::SideKick() { return sideKick(mSideKick, OppGoalCentre, false); }

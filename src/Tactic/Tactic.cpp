@@ -101,6 +101,7 @@ void Tactic::sortCandidates(std::vector<Object>& list, Object first, Object last
         else if (!packed)
             list[slot++] = OBJECT_MAX;
     }
+    // Not last cycle's entries: they would keep a fallen or lost player listed, even twice.
     std::fill(list.begin() + static_cast<std::ptrdiff_t>(slot), list.end(), OBJECT_MAX);
 
     auto keyOf = [&key](Object o) { return o == OBJECT_MAX ? kNoKey : key(o); };

@@ -20,7 +20,9 @@ constexpr double kDribbleWidening = 1.5;
 constexpr double kObstacleSeen = static_cast<double>(9.9f);
 constexpr int kAvoidMemoryCycles = 2;
 constexpr double kSideStepSpeed = 0.5;
-constexpr double kKeepDirSlack = 20.0;
+// Bearing of the target, degrees, beyond which keepDirToTarget turns on the
+// spot toward it.
+constexpr double kTargetBearingSlack = 20.0;
 // Leave and enter distances of the avoidance around the nearest teammate.
 constexpr double avoidOutFlag = 0.7;
 constexpr double avoidInFlag = 1.0;
@@ -141,8 +143,8 @@ std::string Tactic::sideStepAround(Object obj)
 std::string Tactic::keepDirToTarget(salt::Vector3f targetPos)
 {
     const double a = WM->getBodyRelAngle(targetPos);
-    if (a > kKeepDirSlack) return SKS->walkOmniTurnLeft(HEAD_FOCUS_ON_OBJECT, BALL);
-    if (a < -kKeepDirSlack) return SKS->walkOmniTurnRight(HEAD_FOCUS_ON_OBJECT, BALL);
+    if (a > kTargetBearingSlack) return SKS->walkOmniTurnLeft(HEAD_FOCUS_ON_OBJECT, BALL);
+    if (a < -kTargetBearingSlack) return SKS->walkOmniTurnRight(HEAD_FOCUS_ON_OBJECT, BALL);
     return SKS->walkOmniWait(HEAD_FOCUS_ON_OBJECT, BALL);
 }
 

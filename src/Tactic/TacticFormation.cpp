@@ -280,6 +280,7 @@ salt::Vector3f Tactic::getForwardKickOffOtherPos()
 // On a line from the own goal centre toward the ball, at a depth per role.
 salt::Vector3f Tactic::getDefensiveHomePos(RoleType roletype, salt::Vector3f BallPos)
 {
+    // Floor: a ball on or behind our goal line would divide by zero or flip q; clamp: a big q puts y off the pitch.
     const double q = BallPos.y() / std::max(BallPos.x() + kHalfLength, kMinGoalLineDepth);
     auto home = [](double x, double y) { return groundPoint(x, std::clamp(y, -kHalfWidth, kHalfWidth)); };
     switch (roletype)

@@ -42,7 +42,7 @@ const PlayModeName kPlayModeNames[] = {
     {"offside_left", PM_Offside_Left},
     {"offside_right", PM_Offside_Right},
     {"GameOver", PM_GameOver},
-    // Further texts of the server we play on.
+    // Further texts of our server: unknown, they would read as BeforeKickOff and make us beam in mid-game.
     {"direct_free_kick_left", PM_FreeKick_Left},
     {"direct_free_kick_right", PM_FreeKick_Right},
     {"pass_left", PM_PlayOn},

@@ -83,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(SayTest, RotaSlotsOfThePartsExamples)
+TEST_F(SayTest, SpeakerFromTheRotaSlotOfTheTimeNobodyForNaN)
 {
     EXPECT_EQ(Say::speakerAt(12.34), TEAMMATE_1);
     EXPECT_EQ(Say::speakerAt(12.38), TEAMMATE_2);

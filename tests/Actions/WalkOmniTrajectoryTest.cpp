@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +127,45 @@ std::vector<std::pair<std::string, double>> commands(const std::string& text)
         pos = close;
     }
     return out;
+}
+
+// The leg joints with a current angle (degrees) each, all different, so that
+// a command sent to the wrong leg or joint shows.
+struct LegJoint
+{
+    JointID jid;
+    const char* effector;
+    double currentDeg;
+};
+const LegJoint kLeftLeg[6] = {{JID_LLEG_1, "lle1", -3}, {JID_LLEG_2, "lle2", 4},  {JID_LLEG_3, "lle3", 21},
+                              {JID_LLEG_4, "lle4", -40}, {JID_LLEG_5, "lle5", 17}, {JID_LLEG_6, "lle6", -2}};
+const LegJoint kRightLeg[6] = {{JID_RLEG_1, "rle1", 5},   {JID_RLEG_2, "rle2", -6}, {JID_RLEG_3, "rle3", 28},
+                               {JID_RLEG_4, "rle4", -33}, {JID_RLEG_5, "rle5", 9},  {JID_RLEG_6, "rle6", 3}};
+
+// The leg commands of one cycle, worked out from its poses: the holding
+// ankle solved for the holding leg and the moving ankle for the other, each
+// joint driven to its solution from its current angle in one 0.02 s cycle,
+// times the gain 2/7.
+void expectLegSpeeds(const WalkSnapshot& s, const std::string& text)
+{
+    SCOPED_TRACE("phase " + std::to_string(s.phase) + " cycle " + std::to_string(s.phaseCycle) +
+                 (s.leftHold ? " left holds" : " right holds"));
+    std::vector<double> held, moved;
+    ASSERT_TRUE(Kinematics::instance()->inverseKinematics(held, s.torso, s.hold, s.leftHold));
+    ASSERT_TRUE(Kinematics::instance()->inverseKinematics(moved, s.torso, s.move, !s.leftHold));
+    const std::vector<double>& leftAngles = s.leftHold ? held : moved;
+    const std::vector<double>& rightAngles = s.leftHold ? moved : held;
+    std::map<std::string, double> sent;
+    for (const auto& [name, speed] : commands(text)) EXPECT_TRUE(sent.emplace(name, speed).second) << name;
+    const double gain = 2.0 / 7.0, cycle = 0.02, toRad = kPi / 180;
+    for (int i = 0; i < 6; ++i)
+        for (const auto& [joint, angle] :
+             {std::make_pair(kLeftLeg[i], leftAngles[i]), std::make_pair(kRightLeg[i], rightAngles[i])})
+        {
+            const double want = (angle / toRad - joint.currentDeg) * toRad / cycle * gain;
+            ASSERT_EQ(sent.count(joint.effector), 1u) << joint.effector;
+            EXPECT_NEAR(sent[joint.effector], want, 1e-5 * std::max(1.0, std::fabs(want))) << joint.effector;
+        }
 }
 
 class WalkTrajectoryTest : public WalkFixture
@@ -255,4 +296,49 @@ TEST_F(WalkTrajectoryTest, SixteenCommandsArmsFirstSwingingWithTheHoldingFoot)
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+}
+
+// Every cycle of a straight walk, a turn on the spot and a curve, each with
+// its stop steps: the legs' commands are those of the cycle's poses.
+TEST_F(WalkTrajectoryTest, LegSpeedsDriveEachEffectorToItsLegsSolution)
+{
+    struct Case
+    {
+        const char* name;
+        WalkOmniPara request;
+        int normalSteps;
+        bool turns;  // a foot is turned in some cycle
+    };
+    const Case cases[] = {
+        {"straight ahead", {WALK_OMNI_FORWARD, kPi / 2, 0, 0, 1.0}, 5, false},
+        {"turning left on the spot", {WALK_OMNI_TURN_L, kPi / 2, 0, 0, 1.0}, 9, true},
+        {"curving right", {WALK_OMNI_FORWARD, kPi / 2, salt::gDegToRad(-5.0), 0, 1.0}, 4, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        reset();
+        WorldModel::instance()->setNum(1);
+        walk = WalkOmni::instance();
+        for (const LegJoint& j : kLeftLeg) WorldModel::instance()->setJointAngle(j.jid, j.currentDeg);
+        for (const LegJoint& j : kRightLeg) WorldModel::instance()->setJointAngle(j.jid, j.currentDeg);
+        walk->setWalkOmniPara(c.request);
+        WalkDriver driver(walk);
+        std::vector<WalkCycle> cycles = driver.walkSteps(c.normalSteps);
+        const std::vector<WalkCycle> stop = driver.stop();
+        cycles.insert(cycles.end(), stop.begin(), stop.end());
+
+        int checked[2] = {};
+        bool turned = false;
+        for (const WalkCycle& cycle : cycles)
+        {
+            if (cycle.text.empty()) continue;
+            expectLegSpeeds(cycle.last, cycle.text);
+            ++checked[cycle.last.leftHold];
+            turned = turned || std::fabs(yawOf(cycle.last.hold)) > 1e-3 || std::fabs(yawOf(cycle.last.move)) > 1e-3;
+        }
+        EXPECT_GT(checked[0], 0);
+        EXPECT_GT(checked[1], 0);
+        EXPECT_EQ(turned, c.turns);
+    }
 }

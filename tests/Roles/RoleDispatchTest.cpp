@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Agent/Agent.h"
+#include "support/ConfidenceBoundary.h"
 #include "support/RoleTest.h"
 
 namespace {
@@ -135,45 +136,66 @@ TEST_F(RoleDispatch, GoalieRefreshesOnlyTheTwoBallOrderings)
 }
 
 // The forward's own position is kept from the last cycle with an own global
-// confidence of 9.94 or more (single precision); the other side's kick-off
-// compares it with the kick-off point.
-TEST_F(RoleDispatch, OwnPositionRefreshesFromConfidence994)
+// confidence of 9.94 or more in single precision (9.9399995...); the other
+// side's kick-off compares it with the kick-off point.
+TEST_F(RoleDispatch, OwnPositionRefreshesFromConfidence994InSinglePrecision)
 {
-    for (double confidence : {9.94, 9.92})
+    const ConfidenceRow rows[] = {
+        {"9.92", 9.92, false},
+        {"at 9.94f", inFloat(9.94), true},
+        {"above 9.94f", nextAbove(inFloat(9.94)), true},
+        {"below 9.94f", nextBelow(inFloat(9.94)), false},
+        {"at 9.94", 9.94, true},
+        {"above 9.94", nextAbove(9.94), true},
+        {"below 9.94", nextBelow(9.94), true},
+    };
+    for (const ConfidenceRow& row : rows)
     {
-        SCOPED_TRACE(confidence);
+        SCOPED_TRACE(row);
         reset();
         apply(SkillScene().unum(9).playMode(PM_KickOff_Right).me(5, 5, 0).ball(0, 0));
         sortLists();
         const salt::Vector3f p = tactic().getForwardKickOffOtherPos();
         RoleForward::instance()->execute(RT_ATTACKER_LEFT);
         apply(SkillScene().unum(9).playMode(PM_KickOff_Right).me(p.x(), p.y(), 0).ball(0, 0));
-        SkillScene::setGlobalConfidence(wm().getMyObject(), confidence);
+        SkillScene::setGlobalConfidence(wm().getMyObject(), row.confidence);
+        ASSERT_EQ(wm().getGlobalConfidence(), row.confidence);
         sortLists();
         ASSERT_EQ(tactic().getForwardKickOffOtherPos(), p);
         const Cycle got = next(forward(RT_ATTACKER_LEFT));
         const bool waited =
             got.text == SwitchRecord::marker(WALK_OMNI) && SwitchRecord::walkRequests().back().walkType == WALK_OMNI_WAIT;
-        EXPECT_EQ(waited, confidence > 9.93);
+        EXPECT_EQ(waited, row.passes);
     }
 }
 
-// The defender's ball copy is refreshed only above 9.6 (single precision):
-// at exactly 9.6 it still walks to its home line for the old ball up field.
-TEST_F(RoleDispatch, BallPositionRefreshesOnlyAbove96)
+// The defender's ball copy is refreshed only above 9.6 in single precision
+// (9.6000004...): at or below it the defender still walks to its home line
+// for the old ball up field.
+TEST_F(RoleDispatch, BallPositionRefreshesOnlyAbove96InSinglePrecision)
 {
-    for (double confidence : {9.6, 9.62})
+    const ConfidenceRow rows[] = {
+        {"9.62", 9.62, true},
+        {"at 9.6f", inFloat(9.6), false},
+        {"above 9.6f", nextAbove(inFloat(9.6)), true},
+        {"below 9.6f", nextBelow(inFloat(9.6)), false},
+        {"at 9.6", 9.6, false},
+        {"above 9.6", nextAbove(9.6), false},
+        {"below 9.6", nextBelow(9.6), false},
+    };
+    for (const ConfidenceRow& row : rows)
     {
-        SCOPED_TRACE(confidence);
+        SCOPED_TRACE(row);
         reset();
         apply(SkillScene().unum(4).me(-5, 0, 180).ball(3, 2));
         RoleDefender::instance()->execute(RT_DEFENDRE_LEFT);
         apply(SkillScene().unum(4).me(-5, 0, 180).ball(-8, 2));
-        SkillScene::setGlobalConfidence(BALL, confidence);
+        SkillScene::setGlobalConfidence(BALL, row.confidence);
+        ASSERT_EQ(wm().getGlobalConfidence(BALL), row.confidence);
         const salt::Vector3f home = tactic().getDefensiveHomePos(RT_DEFENDRE_LEFT, at(3, 2));
         const Cycle got = next(defender(RT_DEFENDRE_LEFT));
         const Cycle homeWalk = next([&] { return walkTo(home); });
-        EXPECT_EQ(got == homeWalk, confidence < 9.61);
+        EXPECT_EQ(got == homeWalk, !row.passes);
     }
 }
 

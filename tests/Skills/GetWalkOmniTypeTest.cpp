@@ -186,9 +186,79 @@ INSTANTIATE_TEST_SUITE_P(Table, WalkTarget, ::testing::Values(
     TargetCase{"NaNX", {kNaN, 0, 0}, true, true},
     TargetCase{"InfiniteY", {0, kInf, 0}, true, true},
     TargetCase{"MinusInfiniteX", {-kInf, 0, 0}, true, true},
-    TargetCase{"NaNZ", {1, 1, kNaN}, true, true},
     TargetCase{"TwoNaN", {kNaN, kNaN, 0}, true, true},
     TargetCase{"AllNaNIsTheBall", {kNaN, kNaN, kNaN}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only x and y reach the request: a target whose z alone is not finite gives
+// the request of the same target at z 0, without a message; one whose x or y
+// is not finite is refused for the ball, whatever z.
+struct HeightCase
+{
+    const char* name;
+    salt::Vector3f target;
+    bool refused;
+};
+
+std::ostream& operator<<(std::ostream& os, const HeightCase& c) { return os << c.name; }
+
+class WalkTargetHeight : public SkillTest, public ::testing::WithParamInterface<HeightCase>
+{
+protected:
+    struct Outcome
+    {
+        WalkOmniPara para;
+        salt::Vector3f target;
+        std::string printed;
+    };
+
+    // One slow request from a fresh chooser, me at (1, 1) heading 20 degrees:
+    // distance and bearing both shape it.
+    static Outcome requestFor(const salt::Vector3f& target, bool objectForm)
+    {
+        deleteSkillSingletons();
+        SkillScene().me(1, 1, 20).ball(kBall.x(), kBall.y()).apply();
+        WorldModel::instance()->mutableObjectVision(OPPONENT_5).globalPos = target;
+        SkillScene::setGlobalConfidence(OPPONENT_5, 10.0);
+        GetWalkOmniType& wt = *GetWalkOmniType::instance();
+        testing::internal::CaptureStdout();
+        const WalkOmniPara para = objectForm ? wt.setTargetPos(OPPONENT_5, true) : wt.setTargetPos(target, true);
+        return {para, wt.getTargetPos(), testing::internal::GetCapturedStdout()};
+    }
+
+    static void expectAsAtGroundLevel(bool objectForm, const char* message)
+    {
+        const HeightCase& c = GetParam();
+        const salt::Vector3f reference = c.refused ? kBall : salt::Vector3f(c.target.x(), c.target.y(), 0.0f);
+        const Outcome want = requestFor(reference, objectForm);
+        ASSERT_EQ(want.printed, "");
+        const Outcome got = requestFor(c.target, objectForm);
+        EXPECT_EQ(got.printed, c.refused ? message : "");
+        EXPECT_EQ(got.target.x(), want.target.x());
+        EXPECT_EQ(got.target.y(), want.target.y());
+        EXPECT_EQ(got.para.walkType, want.para.walkType);
+        EXPECT_EQ(got.para.relTheta, want.para.relTheta);
+        EXPECT_EQ(got.para.holdZthe, want.para.holdZthe);
+        EXPECT_EQ(got.para.moveZthe, want.para.moveZthe);
+        EXPECT_EQ(got.para.maxSpeed, want.para.maxSpeed);
+        EXPECT_TRUE(std::isfinite(got.para.relTheta) && std::isfinite(got.para.maxSpeed));
+    }
+};
+
+TEST_P(WalkTargetHeight, PointForm) { expectAsAtGroundLevel(false, kPointMessage); }
+
+TEST_P(WalkTargetHeight, ObjectForm) { expectAsAtGroundLevel(true, kObjectMessage); }
+
+INSTANTIATE_TEST_SUITE_P(Table, WalkTargetHeight, ::testing::Values(
+    HeightCase{"NaNZ", {1.5f, 1.3f, kNaN}, false},
+    HeightCase{"InfiniteZ", {1.5f, 1.3f, kInf}, false},
+    HeightCase{"MinusInfiniteZ", {1.5f, 1.3f, -kInf}, false},
+    HeightCase{"FiniteHighZ", {1.5f, 1.3f, 50}, false},
+    HeightCase{"NaNXFiniteZ", {kNaN, 1.3f, 0}, true},
+    HeightCase{"NaNXNaNZ", {kNaN, 1.3f, kNaN}, true},
+    HeightCase{"NaNYInfiniteZ", {1.5f, kNaN, kInf}, true},
+    HeightCase{"InfiniteXNaNZ", {kInf, 1.3f, kNaN}, true},
+    HeightCase{"MinusInfiniteYNaNZ", {1.5f, -kInf, kNaN}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WalkTypeStale : public SkillTest {};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ConfidenceBoundary.h"
 #include "support/TacticTesting.h"
 
 namespace {
@@ -495,6 +496,60 @@ TEST_F(KickGoalTest, StaleSightingsKeepTheLastWellSeenValues)
             EXPECT_TRUE(near(kickGoal(printed), stale ? Point{3, 0} : kGoal));
         }
     }
+}
+
+// Each gate of getKickGoalPos at its boundary: 9.9 in single precision for
+// me and the ball, 9.7 in double precision for the opponent nearest to me.
+// A second call with one of them moved at the row's confidence: a sighting
+// the gate takes makes it kick at the goal instead of passing to teammate 8.
+TEST_F(KickGoalTest, ConfidenceGatesAtTheirFloatAndDoubleBoundaries)
+{
+    const std::vector<ConfidenceRow> from9_9InFloat = {
+        {"at 9.9f", inFloat(9.9), true},
+        {"above 9.9f", nextAbove(inFloat(9.9)), true},
+        {"below 9.9f", nextBelow(inFloat(9.9)), false},
+        {"at 9.9", 9.9, true},
+        {"above 9.9", nextAbove(9.9), true},
+        {"below 9.9", nextBelow(9.9), true},
+    };
+    const std::vector<ConfidenceRow> from9_7InDouble = {
+        {"at 9.7f", inFloat(9.7), false},
+        {"above 9.7f", nextAbove(inFloat(9.7)), false},
+        {"below 9.7f", nextBelow(inFloat(9.7)), false},
+        {"at 9.7", 9.7, true},
+        {"above 9.7", nextAbove(9.7), true},
+        {"below 9.7", nextBelow(9.7), false},
+    };
+    struct Gate
+    {
+        const char* name;
+        Object moved;
+        Point to;
+        const std::vector<ConfidenceRow>& rows;
+    };
+    const Gate gates[] = {
+        {"me past teammate 8", TEAMMATE_9, {4, 0}, from9_9InFloat},
+        {"ball out of teammate 8's range", BALL, {-3, 0}, from9_9InFloat},
+        {"opponent beside teammate 8", OPPONENT_2, {3, 1}, from9_7InDouble},
+    };
+    const std::vector<Mate> mates = {{TEAMMATE_8, {3, 0}}};
+    for (const Gate& gate : gates)
+        for (const ConfidenceRow& row : gate.rows)
+        {
+            SCOPED_TRACE(::testing::Message() << gate.name << ", " << row);
+            reset();
+            std::string printed;
+            scene(mates, kOppAway).apply();
+            ASSERT_TRUE(near(kickGoal(printed), {3, 0}));
+
+            SkillScene s = scene(mates, kOppAway);
+            if (gate.moved == TEAMMATE_9) s.me(gate.to.x, gate.to.y, 0);
+            else s.object(gate.moved, gate.to.x, gate.to.y);
+            s.apply();
+            SkillScene::setGlobalConfidence(gate.moved, row.confidence);
+            ASSERT_EQ(wm().getGlobalConfidence(gate.moved), row.confidence);
+            EXPECT_TRUE(near(kickGoal(printed), row.passes ? kGoal : Point{3, 0}));
+        }
 }
 
 } // namespace
