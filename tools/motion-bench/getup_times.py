@@ -11,18 +11,9 @@ from lying still to standing and whether the head stayed above 0.33 m for the
   getup_times.py LOG --raw "(lle5 3)(rle5 3)" [--limit 6]"""
 
 import argparse
-import json
 
 from fast_bench import MEAN_OF, UpWatch, down
-
-
-def records(path):
-    with open(path) as f:
-        for line in f:
-            try:
-                yield json.loads(line)
-            except ValueError:
-                continue
+from trial_runs import records
 
 
 def pushes(recs, raw):

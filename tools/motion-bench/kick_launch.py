@@ -1,13 +1,14 @@
 """Per kick trial in a trials.py tap log: which kick of the repeated ones launched the ball (its fastest move), where the
 ball lay then (ahead of / beside the torso, robot frame), the ball's launch speed and height, and its
 travel.  Kicks are counted by their stop commands.  Usage: kick_launch.py LOG"""
-import json
 import math
 import sys
 
-STOP = "(lle1 0.000000)(rle1 0.000000)"
-rows = [json.loads(line) for line in open(sys.argv[1])]
-stops = [r["now"] for r in rows if r.get("dir") == "p2s" and r.get("now") and r.get("text", "").startswith(STOP)]
+from fast_bench import STOP_PREFIX
+from trial_runs import records, sent_times
+
+rows = list(records(sys.argv[1]))
+stops = sent_times(rows, STOP_PREFIX)
 gt = [(r["now"], r["gt"]["ballpos"], r["gt"]["mypos"], r["gt"]["myorien"]) for r in rows
       if r.get("dir") == "s2p" and r.get("gt", {}).get("ballpos") and r.get("now")]
 # Trials: the trainer puts the robot back at its place and the ball at the origin before each one.
