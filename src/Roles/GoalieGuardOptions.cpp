@@ -73,6 +73,8 @@ GoalieGuardOptions GoalieGuardOptions::keeper()
     GoalieGuardOptions f = shootoutGoalie();
     f.giveUpNearestX = f.giveUpX = -FieldLength / 2 + static_cast<double>(1.95f);
     f.giveUpNearestAbsY = f.giveUpAbsY = static_cast<double>(2.95f);
+    // Twice the spread of a ball's seen y beside the goal.
+    f.giveUpHold = 0.1;
     f.goalLineBehind = 0.0;
     f.clear = GoalieClear::KICK_AT_GOAL;
     f.noCase = GoalieNoCase::STEP_BETWEEN;

@@ -74,6 +74,10 @@ struct GoalieGuardOptions
     double giveUpNearestAbsY = 4.0;
     double giveUpX = -FieldLength / 2 + 3.0;
     double giveUpAbsY = 3.0;
+    // A goalie that blocked in the last cycle gives up only with the ball
+    // this much further beyond the limits, so that vision noise about a ball
+    // near a limit does not switch it between blocking and going home.
+    double giveUpHold = 0.0;
     // Goal-line case of the blocker.
     double goalLineX = -FieldLength / 2 + 1.0;
     double goalLineAbsY = 1.5;

@@ -29,7 +29,8 @@ constexpr double kWalkStopShort = 0.2;
 constexpr double kSteeringFix = 0.1;
 } // namespace
 
-GoalieLeash::GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix) : mMyPos(myPos)
+GoalieLeash::GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix, TeamSide side)
+    : mMyPos(myPos), mFarPost(side == TEAM_RIGHT ? GOAL_1L : GOAL_1R)
 {
     const double slack = margin + kWalkSpeedBound * std::max(0.0, sinceFix);
     mInside = myPos.x() <= kAreaFrontX - slack && std::fabs(myPos.y()) <= kAreaHalfWidth - slack;
@@ -42,7 +43,7 @@ GoalieLeash::GoalieLeash(double margin, const salt::Vector3f& myPos, double sinc
 GoalieLeash GoalieLeash::of(const std::optional<double>& margin, const WorldModel& wm)
 {
     if (!margin) return GoalieLeash();
-    return GoalieLeash(*margin, wm.getMyPos(), wm.getServerTime() - wm.getMyPosFixTime());
+    return GoalieLeash(*margin, wm.getMyPos(), wm.getServerTime() - wm.getMyPosFixTime(), wm.getTeamSide());
 }
 
 std::string GoalieLeash::step(double heading, SideStep skill, double speed, double bearing) const
@@ -57,7 +58,7 @@ std::string GoalieLeash::step(double heading, SideStep skill, double speed, doub
 
 std::string GoalieLeash::walkTo(const salt::Vector3f& p) const
 {
-    if (!mInside && !mSteers) return standingWait();
+    if (!mInside && !mSteers) return standingWait(mFarPost);
     const salt::Vector3f q = clamp(p);
     if (!holds(p) && planarDist(q, mMyPos) < kWalkStopShort) return standingWait();
     return Skills::instance()->walkTo(q);
@@ -77,7 +78,7 @@ salt::Vector3f GoalieLeash::clamp(salt::Vector3f p) const
     return p;
 }
 
-std::string GoalieLeash::standingWait()
+std::string GoalieLeash::standingWait(Object lookAt)
 {
-    return ActionSwitchMechanism::instance()->doAction(WAIT, HEAD_FOCUS_ON_OBJECT, BALL);
+    return ActionSwitchMechanism::instance()->doAction(WAIT, HEAD_FOCUS_ON_OBJECT, lookAt);
 }

@@ -26,7 +26,7 @@ public:
     // No limits.
     GoalieLeash() = default;
     // The leash of a goalie believed at myPos, fixed sinceFix seconds ago.
-    GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix);
+    GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix, TeamSide side);
     // This cycle's leash from the world model; none without a margin.
     static GoalieLeash of(const std::optional<double>& margin, const WorldModel& wm);
 
@@ -38,15 +38,20 @@ public:
     std::string step(double heading, SideStep skill, double speed, double bearing) const;
     // A walk toward p that stops at the limits: to the nearest point they
     // allow, or the standing wait once there. A goalie that may stand at a
-    // limit already and whose walk would keep an old heading stands too.
+    // limit already and whose walk would keep an old heading stands too, and
+    // looks at the far goal until two landmarks of one end line fix its own
+    // position: watching a ball beside it, it may see none for long.
     std::string walkTo(const salt::Vector3f& p) const;
     std::string walkToBall(const salt::Vector3f& ballPos) const;
 
 private:
     salt::Vector3f clamp(salt::Vector3f p) const;
-    static std::string standingWait();
+    static std::string standingWait(Object lookAt = BALL);
 
     salt::Vector3f mMyPos;
+    // A post of the far goal; the other post and the corner flags of that end
+    // come into view with it.
+    Object mFarPost = GOAL_1R;
     double mMaxX = std::numeric_limits<double>::infinity();
     double mMinY = -std::numeric_limits<double>::infinity();
     double mMaxY = std::numeric_limits<double>::infinity();

@@ -65,8 +65,8 @@ const Row kPlayOnRows[] = {
     {"goal line, ball ahead to the left, own position fixed 3.5 s ago: walks only to y 1.4",
      [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 3.5).ball(-14.85f, 1.45f)); },
      [] { return R::walkTo(R::at(-14.85f, 1.4f)); }},
-    {"the same fixed 4 s ago: it may stand at the front limit already, and stands",
-     [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 4.0).ball(-14.85f, 1.45f)); }, G::act(WAIT)},
+    {"the same fixed 4 s ago: it may stand at the front limit already; it stands and looks for a fix",
+     [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 4.0).ball(-14.85f, 1.45f)); }, G::lookForFix()},
     {"ball ahead at the side with an opponent at it: walks to it",
      [] { R::apply(G::g1(-14.2f, 1.0f).ball(-14.1f, 2.0f).opponent(5, -14.1f, 3.0f)); }, RoleTest::walkToBall},
     {"the goalie itself at a free ball: kicks it at the goal centre",
@@ -107,12 +107,13 @@ TEST_F(ShootoutGoalie, KeeperTakesTheAgeOfItsPositionFromTheLastEndLineFix)
         bool fixedEachCycle;
         float jitter;
         ActionType last;
+        Object lookAt;
     };
-    for (const Case& c : {Case{"fixed anew each cycle at the same spot: walks to the ball", true, 0.0f, WALK_OMNI},
-                          Case{"fixed anew each cycle, a little apart: walks to the ball", true, 0.001f, WALK_OMNI},
+    for (const Case& c : {Case{"fixed anew each cycle at the same spot: walks to the ball", true, 0.0f, WALK_OMNI, BALL},
+                          Case{"fixed anew each cycle, a little apart: walks to the ball", true, 0.001f, WALK_OMNI, BALL},
                           Case{"localised each cycle but fixed only at the start: it may stand at the front "
-                               "limit already, and stands",
-                               false, 0.0f, WAIT}})
+                               "limit already; it stands and looks at the far goal",
+                               false, 0.0f, WAIT, GOAL_1R}})
     {
         SCOPED_TRACE(c.what);
         std::vector<Scene> scenes;
@@ -128,6 +129,54 @@ TEST_F(ShootoutGoalie, KeeperTakesTheAgeOfItsPositionFromTheLastEndLineFix)
             });
         run(scenes, {goalie1()});
         EXPECT_EQ(SwitchRecord::actions().back().action, c.last);
+        EXPECT_EQ(SwitchRecord::actions().back().obj, c.lookAt);
+    }
+}
+
+// The far goal's posts are named after the field's ends: on the right side
+// the keeper looks at the other end's.
+TEST_F(ShootoutGoalie, KeeperOnTheRightLooksForAFixAtItsOwnFarGoal)
+{
+    cycle([] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 4.0).ball(-14.85f, 1.45f)); wm().setTeamSide(TEAM_RIGHT); },
+          goalie1());
+    EXPECT_EQ(SwitchRecord::actions().back().action, WAIT);
+    EXPECT_EQ(SwitchRecord::actions().back().obj, GOAL_1L);
+}
+
+// A ball held beside the goal near the give-up limit |y| 2.95 and seen with
+// noise: once blocking, the keeper gives up only beyond 3.05, else it would
+// turn between the ball and home with each sighting and go nowhere. Keeper
+// at (-14.3, 1.0) facing the field, ball at x -14.0; the y of the walk
+// target in each cycle.
+TEST_F(ShootoutGoalie, KeeperGivesUpASideBallWithHysteresis)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<float> ballY;
+        std::vector<float> targetY;
+    };
+    const float home = 0.0f, ball = 2.8f;  // the ball's y clamped to the leash
+    const Case cases[] = {
+        {"blocking a ball seen at 2.92 and 2.98 in turn", {2.92f, 2.98f, 2.92f, 3.04f, 2.92f},
+         {ball, ball, ball, ball, ball}},
+        {"blocking, the ball goes beyond 3.05", {2.92f, 3.06f, 2.92f}, {ball, home, ball}},
+        {"first seen at 2.96: given up; seen at 2.92: blocked, and held beyond 2.95", {2.96f, 2.92f, 2.99f, 2.96f},
+         {home, ball, ball, ball}},
+        {"given up, it stays so while the ball lies beyond 2.95", {2.97f, 2.99f, 2.96f}, {home, home, home}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RoleTest::reset();
+        for (std::size_t i = 0; i < c.ballY.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            R::apply(SkillScene().unum(1).cycle(static_cast<int>(i)).me(-14.3f, 1.0f, 0).ball(-14.0f, c.ballY[i]));
+            RoleTest::sortLists();
+            goalie1()();
+            EXPECT_FLOAT_EQ(GetWalkOmniType::instance()->getTargetPos().y(), c.targetY[i]);
+        }
     }
 }
 

@@ -17,6 +17,12 @@ public:
     static Call goalie1() { return goalie(RT_GOLIAR1); }
     static Call goalie2() { return goalie(RT_GOLIAR2); }
     static Call act(ActionType a) { return [a] { return action(a); }; }
+    // The standing wait with the head on the far goal (the left side's), to
+    // fix the own position.
+    static Call lookForFix()
+    {
+        return [] { return ActionSwitchMechanism::instance()->doAction(WAIT, HEAD_FOCUS_ON_OBJECT, GOAL_1R); };
+    }
     static Call home() { return [] { return walkTo(at(-14.5f, 0)); }; }
     static Call sideKickToGoal() { return [] { return skills().SideKick(at(15, 0)); }; }
     static Call step(std::string (Skills::*s)(double, HeadActionType, Object), double speed)
