@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Roles/GoalieGuardOptions.h"
+#include "Roles/GoalieLeash.h"
 #include "salt/vector.h"
 #include "WorldModel/Types.h"
 
@@ -67,6 +68,8 @@ private:
     std::optional<std::string> blocker(const GoalieGuardOptions& o, const View& v);
     std::string goalLine(const GoalieGuardOptions& o, const View& v);
     std::string stepBetween(const View& v);
+    // A step of the blocker toward bearing (degrees, body frame), on its leash.
+    std::string step(const View& v, GoalieLeash::SideStep skill, double speed, double bearing);
     bool clearDue(const GoalieGuardOptions& o, const View& v) const;
     std::string clearBall(const GoalieGuardOptions& o, const View& v);
     std::string nonBlocker(GoalieGuardState& s, const GoalieGuardOptions& o, const View& v);
