@@ -31,6 +31,10 @@ constexpr double kSideStepSpeed = 0.5;
 // precision) and the speed of the steps back or forward.
 constexpr float kBetweenBand = 0.2f;
 constexpr double kBetweenStepSpeed = 0.3;
+// The steps place the keeper at a ball this near; it walks to one farther
+// away. A far ball along the goal line lies in the side steps' band, and
+// the steps would turn back and forth with each sighting.
+constexpr double kStepReach = 1.5;
 
 const salt::Vector3f kGoal(-FieldLength / 2, 0.0f, 0.0f);
 const salt::Vector3f kWaitPoint(-FieldLength / 2 + 0.6, 0.0f, 0.0f);
@@ -244,7 +248,8 @@ std::string GoalieGuard::goalLine(const GoalieGuardOptions& o, const View& v)
 
 std::string GoalieGuard::stepBetween(const View& v)
 {
-    if (v.ballPos.x() > v.myPos.x()) return v.leash.walkToBall(v.ballPos);
+    if (v.ballPos.x() > v.myPos.x() || planarDist(v.ballPos, v.myPos) > kStepReach)
+        return v.leash.walkToBall(v.ballPos);
     const float y = WM->getBodyRelPos(BALL).y();
     if (y > -kBetweenBand && y < 0) return step(v, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
     if (y > 0 && y < kBetweenBand) return step(v, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
@@ -377,7 +382,7 @@ std::string GoalieGuard::goHome(const GoalieGuardOptions& o, const View& v)
 
 std::string GoalieGuard::step(const View& v, GoalieLeash::SideStep skill, double speed, double bearing)
 {
-    return v.leash.step(v.heading, v.ballPos, skill, speed, bearing);
+    return v.leash.step(v.heading, skill, speed, bearing);
 }
 
 std::string GoalieGuard::dribbleOut()

@@ -24,8 +24,6 @@ constexpr double kStepLookAhead = 0.2;
 // A walk to a point beyond a limit ends this near the limit, for the same
 // reason.
 constexpr double kWalkStopShort = 0.2;
-// Steps place the goalie at a ball this near.
-constexpr double kStepReach = 1.0;
 // The walk keeps its last heading to a target while the own position is not
 // fixed anew; one this recent still steers it.
 constexpr double kSteeringFix = 0.1;
@@ -48,14 +46,13 @@ GoalieLeash GoalieLeash::of(const std::optional<double>& margin, const WorldMode
     return GoalieLeash(*margin, wm.getMyPos(), wm.getServerTime() - wm.getMyPosFixTime(), wm.getTeamSide());
 }
 
-std::string GoalieLeash::step(double heading, const salt::Vector3f& ballPos, SideStep skill, double speed,
-                              double bearing) const
+std::string GoalieLeash::step(double heading, SideStep skill, double speed, double bearing) const
 {
     const double a = salt::gDegToRad(heading + bearing);
     const salt::Vector3f ahead =
         mMyPos + salt::Vector3f(static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f) *
                      static_cast<float>(kStepLookAhead);
-    if (!holds(ahead)) return planarDist(ballPos, mMyPos) > kStepReach ? walkTo(ballPos) : standingWait();
+    if (!holds(ahead)) return standingWait();
     return (Skills::instance()->*skill)(speed, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 

@@ -34,11 +34,8 @@ public:
     bool holdsY(double y) const { return !(y < mMinY || y > mMaxY); }
 
     // A step toward bearing (degrees, body frame) of a goalie with this
-    // heading. Where the step would cross a limit the goalie stands, or,
-    // with the ball beyond a step's reach, walks toward it: a step that only
-    // turns it toward a far ball on the other side would stand it there.
-    std::string step(double heading, const salt::Vector3f& ballPos, SideStep skill, double speed,
-                     double bearing) const;
+    // heading, or the standing wait when the step would cross a limit.
+    std::string step(double heading, SideStep skill, double speed, double bearing) const;
     // A walk toward p that stops at the limits: to the nearest point they
     // allow, or the standing wait once there. A goalie that may stand at a
     // limit already and whose walk would keep an old heading stands too, and

@@ -57,10 +57,14 @@ const Row kPlayOnRows[] = {
      G::step(&Skills::walkOmniLeft, 0.5)},
     {"the same at y 2.65: stands", [] { R::apply(G::g1(-14.0f, 2.65f).ball(-14.5f, 2.75f).opponent(5, -14.5f, 3.0f)); },
      G::act(WAIT)},
-    // Facing its own goal, it would step forward and out at the side.
+    // Steps are for a ball within 1.5 m. Facing its own goal, the keeper
+    // would step forward toward the side line and stand at its limit.
     {"at its side limit, facing back, ball just behind it at the other side: walks toward the ball",
      [] { R::apply(G::g1(-13.9f, 2.65f, 127).ball(-14.02f, -2.93f)); },
      [] { return R::walkTo(R::at(-14.02f, -2.8f)); }},
+    // The ball straight ahead lies in the side steps' band.
+    {"facing along the goal line, ball 5.4 m ahead on it: walks toward it",
+     [] { R::apply(G::g1(-13.8f, 2.49f, -92).ball(-14.0f, -2.93f)); }, [] { return R::walkTo(R::at(-14.0f, -2.8f)); }},
     // Fixed 1 s ago, it may be 0.4 m further out than it believes.
     {"the ball 0.1 m to the left near the side, own position fixed 1 s ago: stands",
      [] { R::apply(G::keeperFixedAgo(-14.0f, 2.35f, 1.0).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
