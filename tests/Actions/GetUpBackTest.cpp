@@ -129,7 +129,7 @@ class GetUpBackFaultyFileTest : public GetUpBackTest, public testing::WithParamI
 };
 
 // Each faulty line is named once and never sent; the get-up plays the sound
-// lines, and a file left without one is named like a missing file.
+// lines, and a file left without one says so.
 TEST_P(GetUpBackFaultyFileTest, FaultyLinesAreNamedAndNotSent)
 {
     const FaultyFileCase& c = GetParam();
@@ -152,7 +152,7 @@ std::string skipped(int line, const std::string& what)
     return "has faulty line " + std::to_string(line) + " (item " + what + "); the line is skipped";
 }
 
-const char* const kNoLine = "cannot be read; no stored line is sent";
+const char* const kNoLine = "holds no usable command line; no stored line is sent";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, GetUpBackFaultyFileTest,

@@ -61,6 +61,7 @@ struct EmptyFileCase
 {
     const char* name;
     const char* content; // nullptr: no file
+    const char* fault;   // what follows "motion file <path> "
 };
 
 std::ostream& operator<<(std::ostream& os, const EmptyFileCase& c) { return os << c.name; }
@@ -69,20 +70,22 @@ class SideKickEmptyFileTest : public SideKickTest, public testing::WithParamInte
 {
 };
 
-// A file that leaves no stored line is named like a missing one.
+// A missing file and a file that leaves no stored line are named.
 TEST_P(SideKickEmptyFileTest, ApproachOnlyThenEnd)
 {
     std::string err;
     std::unique_ptr<KickL> kick = buildFromFile<KickL>(acts, "KickL.txt", GetParam().content, err, acts.dir());
-    EXPECT_EQ(err, "motion file " + acts.path("KickL.txt") + " cannot be read; no stored line is sent\n");
+    EXPECT_EQ(err, "motion file " + acts.path("KickL.txt") + " " + GetParam().fault + "; no stored line is sent\n");
     for (int call = 0; call < 25; ++call) expectApproach(kick->execute("normal"), call);
     EXPECT_EQ(kick->execute(""), "");
     expectApproach(kick->execute(""), 0); // a new kick
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SideKickEmptyFileTest,
-                         testing::Values(EmptyFileCase{"NoFile", nullptr}, EmptyFileCase{"EmptyFile", ""},
-                                         EmptyFileCase{"NoCommandLines", "\n  (indented)\n# comment\nx\n"}),
+                         testing::Values(EmptyFileCase{"NoFile", nullptr, "cannot be read"},
+                                         EmptyFileCase{"EmptyFile", "", "holds no usable command line"},
+                                         EmptyFileCase{"NoCommandLines", "\n  (indented)\n# comment\nx\n",
+                                                       "holds no usable command line"}),
                          [](const testing::TestParamInfo<EmptyFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SideKickTest, ReplaysCommandLinesOnePerCycle)
