@@ -114,6 +114,33 @@ TEST_F(GetUpBackTest, OverlongLineEndsReadingAndKeepsTheLinesBefore)
     EXPECT_EQ(finishCall(*motion), "");
 }
 
+// A first line over the longest length ends the reading; the file was read
+// but leaves no line, and says so.
+TEST_F(GetUpBackTest, OverlongFirstLineLeavesNoUsableLine)
+{
+    const std::string text = commandLineOfLength(GetUpBack::kMaxLineLength) + "\n(he1 1)\n(he1 2)\n";
+    auto motion = load(text.c_str());
+    const std::string file = "motion file " + acts.path("GetUpBack.txt");
+    EXPECT_EQ(readErr, file + " has line 1 longer than 2047 characters; reading stopped there\n" + file +
+                           " holds no usable command line; no stored line is sent\n");
+    approach(*motion);
+    EXPECT_EQ(finishCall(*motion), "");
+}
+
+// A file over its bound (100 lines of 2047 characters and as many others)
+// is not read and plays like a missing one: the approach, then the finish.
+TEST_F(GetUpBackTest, TooLargeFileOnlyApproaches)
+{
+    acts.writeSparse("GetUpBack.txt", 409801);
+    testing::internal::CaptureStderr();
+    GetUpBack motion(acts.dir());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "motion file " + acts.path("GetUpBack.txt") +
+                  " is too large (409801 bytes, at most 409800); no stored line is sent\n");
+    approach(motion);
+    EXPECT_EQ(finishCall(motion), "");
+}
+
 struct FaultyFileCase
 {
     const char* name;
