@@ -7,10 +7,11 @@
 #include "WorldModel/WorldModel.h"
 
 ApproachReplayMotion::ApproachReplayMotion(std::vector<Target> targets, int approachCycles, const std::string& path,
-                                           std::size_t maxLines, std::size_t maxLength)
+                                           std::size_t maxLines)
     : mTargets(std::move(targets)), mApproachCycles(approachCycles)
 {
-    MotionFiles::report(path, MotionFiles::readCommandLines(path, maxLines, maxLength, mLines));
+    MotionFiles::report(path,
+                        MotionFiles::readCommandLines(path, maxLines, MotionFiles::kMaxCommandLineLength, mLines));
 }
 
 std::string ApproachReplayMotion::execute(const std::string&)

@@ -26,10 +26,9 @@ public:
     std::string execute(const std::string& params) override;
 
 protected:
-    // Reads at most maxLines command lines of at most maxLength characters
-    // from path.
+    // Reads at most maxLines command lines from path.
     ApproachReplayMotion(std::vector<Target> targets, int approachCycles, const std::string& path,
-                         std::size_t maxLines, std::size_t maxLength);
+                         std::size_t maxLines);
 
     // Called at the end of a run, before its "".
     virtual void onFinish() {}

@@ -21,7 +21,7 @@ std::vector<ApproachReplayMotion::Target> startPosture()
 } // namespace
 
 GetUpBack::GetUpBack(const std::string& actsDir)
-    : ApproachReplayMotion(startPosture(), kApproachCycles, actsDir + "GetUpBack.txt", kMaxLines, kMaxLineLength - 1)
+    : ApproachReplayMotion(startPosture(), kApproachCycles, actsDir + "GetUpBack.txt", kMaxLines)
 {
 }
 

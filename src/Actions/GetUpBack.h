@@ -14,8 +14,6 @@ class GetUpBack : public ApproachReplayMotion
 public:
     static constexpr int kApproachCycles = 36;
     static constexpr int kMaxLines = 100;
-    // A stored line must be shorter than this.
-    static constexpr int kMaxLineLength = 2048;
 
     explicit GetUpBack(const std::string& actsDir = kActsDir);
 

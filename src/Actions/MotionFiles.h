@@ -14,6 +14,10 @@
 
 namespace MotionFiles {
 
+// The longest command line of a motion file, in characters; a longer line
+// ends the reading of its file.
+constexpr std::size_t kMaxCommandLineLength = 2047;
+
 // Prints "motion file <path> <fault>" on standard error; nothing for "".
 void report(const std::string& path, const std::string& fault);
 // One such line per fault.

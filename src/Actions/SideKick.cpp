@@ -22,6 +22,6 @@ std::vector<ApproachReplayMotion::Target> startPosture(double leftArmRoll, doubl
 SideKick::SideKick(const std::string& fileName, const std::string& actsDir, double leftArmRoll,
                    double rightArmRoll)
     : ApproachReplayMotion(startPosture(leftArmRoll, rightArmRoll), kApproachCycles, actsDir + fileName + ".txt",
-                           kMaxLines, kMaxLineLength)
+                           kMaxLines)
 {
 }

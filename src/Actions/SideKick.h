@@ -15,7 +15,6 @@ class SideKick : public ApproachReplayMotion
 public:
     static constexpr int kApproachCycles = 25;
     static constexpr std::size_t kMaxLines = 300;
-    static constexpr std::size_t kMaxLineLength = 2047;
 
 protected:
     // Reads actsDir + fileName + ".txt"; leftArmRoll and rightArmRoll are the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Actions/GetUpBack.h"
+#include "Actions/MotionFiles.h"
 #include "MotionTestText.h"
 #include "WorldModel/WorldModel.h"
 
@@ -103,9 +104,9 @@ std::string commandLineOfLength(std::size_t length)
 
 TEST_F(GetUpBackTest, OverlongLineEndsReadingAndKeepsTheLinesBefore)
 {
-    const std::string longest = commandLineOfLength(GetUpBack::kMaxLineLength - 1);
+    const std::string longest = commandLineOfLength(MotionFiles::kMaxCommandLineLength);
     const std::string text =
-        longest + "\n(he1 1)\n" + commandLineOfLength(GetUpBack::kMaxLineLength) + "\n(he1 2)\n";
+        longest + "\n(he1 1)\n" + commandLineOfLength(MotionFiles::kMaxCommandLineLength + 1) + "\n(he1 2)\n";
     auto motion = load(text.c_str());
     expectOneLineNamingTheFile();
     approach(*motion);
@@ -118,7 +119,7 @@ TEST_F(GetUpBackTest, OverlongLineEndsReadingAndKeepsTheLinesBefore)
 // but leaves no line, and says so.
 TEST_F(GetUpBackTest, OverlongFirstLineLeavesNoUsableLine)
 {
-    const std::string text = commandLineOfLength(GetUpBack::kMaxLineLength) + "\n(he1 1)\n(he1 2)\n";
+    const std::string text = commandLineOfLength(MotionFiles::kMaxCommandLineLength + 1) + "\n(he1 1)\n(he1 2)\n";
     auto motion = load(text.c_str());
     const std::string file = "motion file " + acts.path("GetUpBack.txt");
     EXPECT_EQ(readErr, file + " has line 1 longer than 2047 characters; reading stopped there\n" + file +

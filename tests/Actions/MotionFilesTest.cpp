@@ -363,7 +363,7 @@ std::string keptBy(Reader reader, const std::string& path)
     {
         std::vector<std::string> lines;
         MotionFiles::report(path, MotionFiles::readCommandLines(path, GetUpBack::kMaxLines,
-                                                                GetUpBack::kMaxLineLength - 1, lines));
+                                                                MotionFiles::kMaxCommandLineLength, lines));
         kept << joined(lines, lines.size());
         break;
     }

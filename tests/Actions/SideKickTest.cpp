@@ -8,6 +8,7 @@
 
 #include "Actions/KickL.h"
 #include "Actions/KickR.h"
+#include "Actions/MotionFiles.h"
 #include "MotionTestText.h"
 #include "WorldModel/WorldModel.h"
 
@@ -190,6 +191,22 @@ TEST_F(SideKickTest, AtMostThreeHundredLines)
     expectReportedOnce(err, acts.path("KickL.txt"));
     for (int call = 0; call < 25; ++call) kick->execute("");
     for (int i = 0; i < 300; ++i) ASSERT_EQ(kick->execute(""), "(rle1 " + std::to_string(i) + ")");
+    EXPECT_EQ(kick->execute(""), "");
+}
+
+// The side kicks read their lines as the back get-up does: the longest line
+// is stored, a longer one ends the reading.
+TEST_F(SideKickTest, LongestLineIsKeptALongerOneEndsTheReading)
+{
+    const auto line = [](std::size_t length) { return "(rle1 0." + std::string(length - 9, '0') + ")"; };
+    const std::string longest = line(MotionFiles::kMaxCommandLineLength);
+    const std::string text = longest + "\n" + line(MotionFiles::kMaxCommandLineLength + 1) + "\n(rle1 1)\n";
+    std::string err;
+    auto kick = buildFromFile<KickR>(acts, "KickR.txt", text.c_str(), err, acts.dir());
+    EXPECT_EQ(err, "motion file " + acts.path("KickR.txt") +
+                       " has line 2 longer than 2047 characters; reading stopped there\n");
+    for (int call = 0; call < 25; ++call) kick->execute("");
+    EXPECT_EQ(kick->execute(""), longest);
     EXPECT_EQ(kick->execute(""), "");
 }
 
