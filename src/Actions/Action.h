@@ -50,9 +50,10 @@ public:
     virtual std::string execute(const std::string& phase) = 0;
 
 protected:
-    // Readers of actsDir + fileName + ".txt". A file that is missing or
-    // malformed is reported with one line on standard error and leaves an
-    // empty motion; a usable file with a faulty row reports it and plays the rest.
+    // Readers of actsDir + fileName + ".txt". A file that is missing, too
+    // large or malformed is reported with one line on standard error and
+    // leaves an empty motion; a usable file with a faulty row reports it and
+    // plays the rest.
     void dataFill(KeyFrameTable& table, const std::string& fileName, const std::string& actsDir = kActsDir);
     void dataFill(WalkPara& para, const std::string& fileName, const std::string& actsDir = kActsDir);
     // One cycle of a key-frame motion; "" once its run is over (or it is empty).

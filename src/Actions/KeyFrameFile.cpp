@@ -1,15 +1,44 @@
 #include "Actions/KeyFrameFile.h"
 
-#include <locale>
+#include <climits>
+#include <cmath>
 
 #include "Actions/MotionFileStream.h"
+#include "Actions/MotionFiles.h"
+
+namespace {
+
+bool readNumber(MotionFileTokens& in, double& value)
+{
+    return in.next() && MotionFiles::isNumberToken(in.token(), &value);
+}
+
+// A number with no fraction, within int.
+bool readInteger(MotionFileTokens& in, int& value)
+{
+    double number = 0.0;
+    if (!readNumber(in, number) || number != std::trunc(number) || std::fabs(number) > INT_MAX) return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+} // namespace
 
 std::string KeyFrameFile::read(const std::string& path, Action::KeyFrameTable& table)
 {
     table.clear();
-    MotionFileStream in(path);
-    if (!in.fault().empty()) return in.fault();
-    in.imbue(std::locale::classic());
+    MotionFileStream file(path, kMaxBytes);
+    if (!file.fault().empty()) return file.fault();
+    MotionFileTokens in(file);
+    const std::string fault = readTable(in, table);
+    const std::string unusable = !file.fault().empty() ? file.fault() : in.fault();
+    if (unusable.empty()) return fault;
+    table.clear();
+    return unusable;
+}
+
+std::string KeyFrameFile::readTable(MotionFileTokens& in, Action::KeyFrameTable& table)
+{
     int rows = 0;
     std::size_t frames = 0;
     std::string fault = readHeader(in, rows, frames);
@@ -25,10 +54,10 @@ std::string KeyFrameFile::read(const std::string& path, Action::KeyFrameTable& t
     return readJointRows(in, rows - 2, table);
 }
 
-std::string KeyFrameFile::readHeader(std::istream& in, int& rows, std::size_t& frames)
+std::string KeyFrameFile::readHeader(MotionFileTokens& in, int& rows, std::size_t& frames)
 {
     int maxi = 0, maxj = 0;
-    if (!(in >> maxi >> maxj)) return "has no header of two integers";
+    if (!readInteger(in, maxi) || !readInteger(in, maxj)) return "has no header of two integers";
     if (maxi < 2 || maxj < 2 || maxj - 1 > kMaxFrames)
         return "has a bad header (" + std::to_string(maxi) + " rows of " + std::to_string(maxj) + " columns)";
     rows = maxi;
@@ -36,14 +65,14 @@ std::string KeyFrameFile::readHeader(std::istream& in, int& rows, std::size_t& f
     return "";
 }
 
-std::string KeyFrameFile::readJointRows(std::istream& in, int count, Action::KeyFrameTable& table)
+std::string KeyFrameFile::readJointRows(MotionFileTokens& in, int count, Action::KeyFrameTable& table)
 {
     std::string fault;
     const std::size_t frames = table[Action::kStartTimeRow].size();
     for (int r = 0; r < count; ++r)
     {
         int number = 0;
-        if (!(in >> number))
+        if (!readInteger(in, number))
         {
             table.clear();
             return "ends before joint row " + std::to_string(r + 1);
@@ -61,13 +90,13 @@ std::string KeyFrameFile::readJointRows(std::istream& in, int count, Action::Key
     return fault;
 }
 
-bool KeyFrameFile::readNumbers(std::istream& in, std::size_t count, std::vector<double>* row)
+bool KeyFrameFile::readNumbers(MotionFileTokens& in, std::size_t count, std::vector<double>* row)
 {
     if (row) row->assign(count, Action::kNotGiven);
     double value = 0.0;
     for (std::size_t k = 0; k < count; ++k)
     {
-        if (!(in >> value)) return false;
+        if (!readNumber(in, value)) return false;
         if (row) (*row)[k] = value;
     }
     return true;

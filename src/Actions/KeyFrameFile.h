@@ -2,11 +2,11 @@
 #define KEYFRAMEFILE_H
 
 #include <cstddef>
-#include <istream>
 #include <string>
 #include <vector>
 
 #include "Actions/Action.h"
+#include "Actions/MotionFileTokens.h"
 
 // Reader of key-frame motion files (whitespace-separated numbers): maxi, the
 // number of rows that follow, and maxj, the columns of each row; a start-time
@@ -17,18 +17,23 @@ class KeyFrameFile
 {
 public:
     static constexpr int kMaxFrames = 3000;
+    // The header and every row of the table at kMaxFrames frames, each
+    // number of the longest kind with a separator.
+    static constexpr std::size_t kMaxBytes =
+        (2 + Action::kKeyFrameRows * (kMaxFrames + 1)) * (MotionFileTokens::kMaxTokenLength + 1);
 
     // Fills table with 24 rows of one value per frame. Returns "" for a sound
-    // file, else the first fault found: a missing, non-regular or malformed
-    // file leaves table empty; a joint row with a number outside 1..22 is
-    // skipped.
+    // file, else the first fault found: a missing, non-regular, too large or
+    // malformed file leaves table empty; a joint row with a number outside
+    // 1..22 is skipped.
     static std::string read(const std::string& path, Action::KeyFrameTable& table);
 
 private:
-    static std::string readHeader(std::istream& in, int& rows, std::size_t& frames);
-    static std::string readJointRows(std::istream& in, int count, Action::KeyFrameTable& table);
+    static std::string readTable(MotionFileTokens& in, Action::KeyFrameTable& table);
+    static std::string readHeader(MotionFileTokens& in, int& rows, std::size_t& frames);
+    static std::string readJointRows(MotionFileTokens& in, int count, Action::KeyFrameTable& table);
     // Reads count numbers into row (nullptr: drops them); false if one is missing.
-    static bool readNumbers(std::istream& in, std::size_t count, std::vector<double>* row);
+    static bool readNumbers(MotionFileTokens& in, std::size_t count, std::vector<double>* row);
 };
 
 #endif

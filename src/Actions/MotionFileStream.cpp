@@ -1,37 +1,94 @@
 #include "Actions/MotionFileStream.h"
 
-#include <ext/stdio_filebuf.h>
+#include <algorithm>
+#include <cerrno>
+#include <streambuf>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Reads the file in blocks and hands out at most maxBytes of it in all.
+class MotionFileStream::Buffer : public std::streambuf
+{
+public:
+    Buffer(int fd, std::size_t maxBytes) : mFd(fd), mLeft(maxBytes) {}
+    ~Buffer() override { ::close(mFd); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+    // The file went on past maxBytes.
+    bool overran() const { return mOverran; }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (mOverran) return traits_type::eof();
+        // One byte more than is left shows a file that goes on.
+        const ssize_t got = readSome(std::min(sizeof mBlock, mLeft + 1));
+        if (got <= 0) return traits_type::eof();
+        if (static_cast<std::size_t>(got) > mLeft)
+        {
+            mOverran = true;
+            return traits_type::eof();
+        }
+        mLeft -= static_cast<std::size_t>(got);
+        setg(mBlock, mBlock, mBlock + got);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    ssize_t readSome(std::size_t count)
+    {
+        ssize_t got = 0;
+        do
+            got = ::read(mFd, mBlock, count);
+        while (got < 0 && errno == EINTR);
+        return got;
+    }
+
+    int mFd;
+    std::size_t mLeft;
+    bool mOverran = false;
+    char mBlock[kBlockBytes];
+};
+
 namespace {
 
-// "" for an open regular file, else why fd is refused.
-const char* refusal(int fd)
+// "" for an open regular file of at most maxBytes, else why fd is refused.
+std::string refusal(int fd, std::size_t maxBytes)
 {
     struct stat info = {};
     if (fd < 0 || ::fstat(fd, &info) != 0) return "cannot be read";
-    return S_ISREG(info.st_mode) ? "" : "is not a regular file";
+    if (!S_ISREG(info.st_mode)) return "is not a regular file";
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
+        return "is too large (" + std::to_string(info.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
+    return "";
 }
 
 } // namespace
 
-MotionFileStream::MotionFileStream(const std::string& path) : std::istream(nullptr)
+MotionFileStream::MotionFileStream(const std::string& path, std::size_t maxBytes)
+    : std::istream(nullptr), mMaxBytes(std::max(maxBytes, kBlockBytes))
 {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    mFault = refusal(fd);
-    if (mFault.empty())
+    mFault = refusal(fd, mMaxBytes);
+    if (!mFault.empty())
     {
-        auto buf = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in);
-        if (buf->is_open())
-        {
-            mBuf = std::move(buf);
-            rdbuf(mBuf.get());
-            return;
-        }
-        mFault = "cannot be read";
+        if (fd >= 0) ::close(fd);
+        return;
     }
-    if (fd >= 0) ::close(fd);
+    mBuf = std::make_unique<Buffer>(fd, mMaxBytes);
+    rdbuf(mBuf.get());
+}
+
+MotionFileStream::~MotionFileStream() = default;
+
+std::string MotionFileStream::fault() const
+{
+    if (mFault.empty() && mBuf && mBuf->overran())
+        return "is too large (more than " + std::to_string(mMaxBytes) + " bytes)";
+    return mFault;
 }

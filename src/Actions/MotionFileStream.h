@@ -1,25 +1,35 @@
 #ifndef MOTIONFILESTREAM_H
 #define MOTIONFILESTREAM_H
 
+#include <cstddef>
 #include <istream>
 #include <memory>
-#include <streambuf>
 #include <string>
 
-// An input stream on a motion file that opens regular files only. Opening
-// never waits: a FIFO, a device or a folder in place of the file is refused
-// at once, and the stream is then in a failed state like that of a missing
-// file.
+// An input stream on a motion file that opens regular files only and never
+// reads more than maxBytes of one. Opening never waits: a FIFO, a device or
+// a folder in place of the file is refused at once, and so is a file whose
+// size is over maxBytes; the stream is then in a failed state like that of a
+// missing file. A file that holds more than its size said ends at maxBytes,
+// and fault() then calls it too large. A bound below one read block counts
+// as one block: reading less would save nothing.
 class MotionFileStream : public std::istream
 {
 public:
-    explicit MotionFileStream(const std::string& path);
+    static constexpr std::size_t kBlockBytes = 4096;
 
-    // "" when the file is open; else "cannot be read" or "is not a regular file".
-    const std::string& fault() const { return mFault; }
+    MotionFileStream(const std::string& path, std::size_t maxBytes);
+    ~MotionFileStream() override;
+
+    // "" while the file is open and within maxBytes; else "cannot be read",
+    // "is not a regular file" or "is too large (...)".
+    std::string fault() const;
 
 private:
-    std::unique_ptr<std::streambuf> mBuf;
+    class Buffer;
+
+    std::unique_ptr<Buffer> mBuf;
+    std::size_t mMaxBytes;
     std::string mFault;
 };
 

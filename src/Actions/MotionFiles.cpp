@@ -1,32 +1,65 @@
 #include "Actions/MotionFiles.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <iostream>
 
 #include "Actions/MotionFileStream.h"
+#include "Actions/MotionFileTokens.h"
 #include "WorldModel/Types.h"
 
 namespace MotionFiles {
 
 namespace {
 
+// The largest number the server's single-precision floats can hold.
+constexpr double kMaxServerNumber = FLT_MAX;
+
+// "" when token is a number the server can take, else what is wrong with it.
+std::string numberFault(std::string_view token)
+{
+    double value = 0.0;
+    if (!isNumberToken(token, &value)) return "is not a finite number";
+    if (std::fabs(value) > kMaxServerNumber) return "is out of single-precision range";
+    return "";
+}
+
+// Room for count tokens of the longest kind, each with a separator.
+std::size_t numberFileBytes(std::size_t count) { return count * (MotionFileTokens::kMaxTokenLength + 1); }
+
+// Room for maxLines command lines and as many other lines, each of maxLength
+// characters, a carriage return and a line break.
+std::size_t commandFileBytes(std::size_t maxLines, std::size_t maxLength) { return 2 * maxLines * (maxLength + 2); }
+
 // Reads up to count number tokens; stops at the first bad one.
 std::string readTokens(const std::string& path, std::size_t count, std::vector<std::string>& tokens)
 {
+    const auto unusable = [](const std::string& fault) { return fault + "; every joint it drives holds still"; };
     tokens.clear();
     tokens.reserve(count);
-    MotionFileStream in(path);
-    if (!in.fault().empty()) return in.fault() + "; every joint it drives holds still";
-    std::string token;
-    while (tokens.size() < count && in >> token)
+    MotionFileStream in(path, numberFileBytes(count));
+    if (!in.fault().empty()) return unusable(in.fault());
+    MotionFileTokens words(in);
+    std::string fault;
+    while (tokens.size() < count && words.next())
     {
-        if (!isNumberToken(token))
-            return "has token " + std::to_string(tokens.size() + 1) + " (" + token +
-                   ") that is not a number; it and the rest read as 0";
-        tokens.push_back(token);
+        const std::string wrong = numberFault(words.token());
+        if (!wrong.empty())
+        {
+            fault = "has token " + std::to_string(words.tokenNumber()) + " " + quoted(words.token()) + " that " + wrong;
+            break;
+        }
+        tokens.emplace_back(words.token());
     }
+    if (!in.fault().empty())
+    {
+        tokens.clear();
+        return unusable(in.fault());
+    }
+    if (fault.empty()) fault = words.fault();
+    if (!fault.empty()) return fault + "; it and the rest read as 0";
     if (tokens.size() < count)
         return "holds " + std::to_string(tokens.size()) + " of " + std::to_string(count) +
                " numbers; the rest read as 0";
@@ -104,13 +137,6 @@ private:
     std::string_view mRest;
 };
 
-// Quoted, cut to a length that fits a message.
-std::string quoted(std::string_view text)
-{
-    constexpr std::size_t kShown = 20;
-    return "\"" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...\"" : "\"");
-}
-
 // "" when the next item of items is "(effector number)", else what is wrong.
 std::string itemFault(ItemReader& items)
 {
@@ -121,12 +147,31 @@ std::string itemFault(ItemReader& items)
     if (!Types::instance()->findEffector(name, jid)) return quoted(name) + " is no effector name";
     const std::string_view number = items.word();
     if (number.empty()) return "no number";
-    if (!isNumberToken(number)) return quoted(number) + " is not a finite number";
+    const std::string fault = numberFault(number);
+    if (!fault.empty()) return quoted(number) + " " + fault;
     if (!items.take(')')) return "no closing parenthesis";
     return "";
 }
 
 } // namespace
+
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 20;
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text.substr(0, kShown))
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            out += {'\\', c};
+        else if (byte >= 0x20 && byte <= 0x7e)
+            out += c;
+        else
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    }
+    return out + (text.size() > kShown ? "...\"" : "\"");
+}
 
 void report(const std::string& path, const std::string& fault)
 {
@@ -185,17 +230,21 @@ std::string readNumberTokens(const std::string& path, std::size_t count, std::ve
 std::vector<std::string> readCommandLines(const std::string& path, std::size_t maxLines, std::size_t maxLength,
                                           std::vector<std::string>& lines)
 {
+    const std::string noLineSent = "; no stored line is sent";
     lines.clear();
     std::vector<std::string> faults;
-    MotionFileStream in(path);
-    std::string unusable = in.fault();
-    if (unusable.empty())
+    MotionFileStream in(path, commandFileBytes(maxLines, maxLength));
+    if (in.fault().empty())
     {
         const std::string stop = readLines(in, maxLines, maxLength, lines, faults);
         if (!stop.empty()) faults.push_back(stop);
-        if (lines.empty()) unusable = "cannot be read";
     }
-    if (!unusable.empty()) faults.push_back(unusable + "; no stored line is sent");
+    if (!in.fault().empty())
+    {
+        lines.clear();
+        return {in.fault() + noLineSent};
+    }
+    if (lines.empty()) faults.push_back("holds no usable command line" + noLineSent);
     return faults;
 }
 

@@ -1,10 +1,8 @@
 #include "Actions/PeriodicFile.h"
 
-#include <locale>
-#include <sstream>
-
 #include "Actions/JointCommand.h"
 #include "Actions/MotionFileStream.h"
+#include "Actions/MotionFiles.h"
 #include "Actions/PeriodicFade.h"
 #include "WorldModel/Types.h"
 
@@ -23,43 +21,56 @@ std::string defaultRampTimeNote()
     return note + " s is used";
 }
 
+// What a missing file gives: no terms, the default ramp times.
+Action::WalkPara withoutTerms()
+{
+    Action::WalkPara para;
+    para.startupTime = para.shutdownTime = PeriodicFade::kDefaultRampTime;
+    return para;
+}
+
+bool readNumberOnLine(MotionFileTokens& in, double& value)
+{
+    return in.nextOnLine() && MotionFiles::isNumberToken(in.token(), &value);
+}
+
 } // namespace
 
 std::string PeriodicFile::read(const std::string& path, Action::WalkPara& para)
 {
-    para = Action::WalkPara();
-    para.startupTime = para.shutdownTime = PeriodicFade::kDefaultRampTime;
-    MotionFileStream in(path);
-    if (!in.fault().empty()) return in.fault();
-    std::string fault, text;
-    std::istringstream line;
-    line.imbue(std::locale::classic());
+    para = withoutTerms();
+    MotionFileStream file(path, kMaxBytes);
+    if (!file.fault().empty()) return file.fault();
+    MotionFileTokens in(file);
+    std::string fault;
     bool timesRead = false;
-    while (std::getline(in, text))
+    while (in.next())
     {
-        if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
-        line.clear();
-        line.str(text);
-        if (!timesRead) keepFirst(fault, readTimes(line, para));
+        bool isCurrent = true;
+        if (!timesRead) keepFirst(fault, readTimes(in, isCurrent, para));
         timesRead = true;
-        keepFirst(fault, readJointLine(line, para));
+        keepFirst(fault, readJointLine(in, isCurrent, para));
+        in.skipLine();
     }
+    if (!file.fault().empty())
+    {
+        para = withoutTerms();
+        return file.fault();
+    }
+    if (!in.fault().empty()) return in.fault() + "; reading stopped there";
     if (!timesRead) keepFirst(fault, "is empty");
     return fault;
 }
 
-// Leaves line at the first word after the times.
-std::string PeriodicFile::readTimes(std::istream& line, Action::WalkPara& para)
+// Leaves in at the first token after the times.
+std::string PeriodicFile::readTimes(MotionFileTokens& in, bool& isCurrent, Action::WalkPara& para)
 {
     double times[2] = {PeriodicFade::kDefaultRampTime, PeriodicFade::kDefaultRampTime};
     int found = 0;
-    for (; found < 2; ++found)
+    while (found < 2 && isCurrent && MotionFiles::isNumberToken(in.token(), &times[found]))
     {
-        const std::streampos at = line.tellg();
-        if (line >> times[found]) continue;
-        line.clear();
-        line.seekg(at);
-        break;
+        ++found;
+        isCurrent = in.nextOnLine();
     }
     std::string fault;
     for (int k = 0; k < 2; ++k)
@@ -73,29 +84,30 @@ std::string PeriodicFile::readTimes(std::istream& line, Action::WalkPara& para)
     return fault;
 }
 
-std::string PeriodicFile::readJointLine(std::istream& line, Action::WalkPara& para)
+std::string PeriodicFile::readJointLine(MotionFileTokens& in, bool isCurrent, Action::WalkPara& para)
 {
-    std::string name;
-    if (!(line >> name)) return "";
+    if (!isCurrent) return "";
     JointID jid = JID_MAX;
-    if (!Types::instance()->findJointID(name, jid) || jid >= JID_MAX)
-        return "names no joint \"" + name + "\"; its line is skipped";
-    return readGroups(line, para.ATPhiAlpha[jid]);
+    if (!Types::instance()->findJointID(in.token(), jid) || jid >= JID_MAX)
+        return "names no joint " + MotionFiles::quoted(in.token()) + "; its line is skipped";
+    return readGroups(in, para.ATPhiAlpha[jid]);
 }
 
-std::string PeriodicFile::readGroups(std::istream& line, Action::WalkPara::SubPara& sub)
+std::string PeriodicFile::readGroups(MotionFileTokens& in, Action::WalkPara::SubPara& sub)
 {
-    std::string label;
     for (int k = 0; k < Action::WalkPara::SubPara::kTerms; ++k)
     {
         double A = 0, T = 0, phi = 0, alpha = 0;
-        if (!(line >> label)) return "";
-        if (!(line >> A >> T >> phi >> alpha)) return "has an incomplete group after \"" + label + "\"";
+        if (!in.nextOnLine()) return "";
+        const std::string label(in.token());
+        if (!readNumberOnLine(in, A) || !readNumberOnLine(in, T) || !readNumberOnLine(in, phi) ||
+            !readNumberOnLine(in, alpha))
+            return "has an incomplete group after " + MotionFiles::quoted(label);
         if (!(T > 0.0)) return "has a group with a period that is not positive";
         sub.A[k] = A;
         sub.T[k] = T;
         sub.phi[k] = phi;
         sub.alpha[k] = alpha;
     }
-    return line >> label ? "has more than two groups on a line; the rest is ignored" : "";
+    return in.nextOnLine() ? "has more than two groups on a line; the rest is ignored" : "";
 }

@@ -148,6 +148,27 @@ TEST_P(AngledKickKindTest, ShortTokenFilesNeverEndTheKickEarly)
     EXPECT_EQ(kick->execute(""), "");
 }
 
+// A move file over its bound (180 tokens of 64 characters and a separator)
+// is not read: the moving leg holds still, the holding leg plays its file.
+TEST_P(AngledKickKindTest, TooLargeMoveFileHoldsTheMovingLegStill)
+{
+    const KickKind& kind = GetParam();
+    const std::string move = std::string(kind.name) + "move.txt";
+    acts.writeSparse(move, 11701);
+    testing::internal::CaptureStderr();
+    std::unique_ptr<Action> kick = kind.make(acts.dir());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "motion file " + acts.path(move) +
+                  " is too large (11701 bytes, at most 11700); every joint it drives holds still\n");
+    standAtPosture();
+    kick->execute("");
+    std::string expected;
+    for (int j = 1; j <= 6; ++j) expected += "(" + std::string(kind.movingLeg) + std::to_string(j) + " 0)";
+    for (int j = 1; j <= 6; ++j)
+        expected += "(" + std::string(kind.holdingLeg) + std::to_string(j) + " " + holdToken(j - 1) + ")";
+    EXPECT_EQ(kick->execute(""), expected);
+}
+
 TEST_P(AngledKickKindTest, UnreachablePostureIsGivenUp)
 {
     const KickKind& kind = GetParam();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Actions/GetUpBack.h"
+#include "Actions/MotionFiles.h"
 #include "MotionTestText.h"
 #include "WorldModel/WorldModel.h"
 
@@ -103,15 +104,42 @@ std::string commandLineOfLength(std::size_t length)
 
 TEST_F(GetUpBackTest, OverlongLineEndsReadingAndKeepsTheLinesBefore)
 {
-    const std::string longest = commandLineOfLength(GetUpBack::kMaxLineLength - 1);
+    const std::string longest = commandLineOfLength(MotionFiles::kMaxCommandLineLength);
     const std::string text =
-        longest + "\n(he1 1)\n" + commandLineOfLength(GetUpBack::kMaxLineLength) + "\n(he1 2)\n";
+        longest + "\n(he1 1)\n" + commandLineOfLength(MotionFiles::kMaxCommandLineLength + 1) + "\n(he1 2)\n";
     auto motion = load(text.c_str());
     expectOneLineNamingTheFile();
     approach(*motion);
     EXPECT_EQ(motion->execute(""), longest);
     EXPECT_EQ(motion->execute(""), "(he1 1)");
     EXPECT_EQ(finishCall(*motion), "");
+}
+
+// A first line over the longest length ends the reading; the file was read
+// but leaves no line, and says so.
+TEST_F(GetUpBackTest, OverlongFirstLineLeavesNoUsableLine)
+{
+    const std::string text = commandLineOfLength(MotionFiles::kMaxCommandLineLength + 1) + "\n(he1 1)\n(he1 2)\n";
+    auto motion = load(text.c_str());
+    const std::string file = "motion file " + acts.path("GetUpBack.txt");
+    EXPECT_EQ(readErr, file + " has line 1 longer than 2047 characters; reading stopped there\n" + file +
+                           " holds no usable command line; no stored line is sent\n");
+    approach(*motion);
+    EXPECT_EQ(finishCall(*motion), "");
+}
+
+// A file over its bound (100 lines of 2047 characters and as many others)
+// is not read and plays like a missing one: the approach, then the finish.
+TEST_F(GetUpBackTest, TooLargeFileOnlyApproaches)
+{
+    acts.writeSparse("GetUpBack.txt", 409801);
+    testing::internal::CaptureStderr();
+    GetUpBack motion(acts.dir());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "motion file " + acts.path("GetUpBack.txt") +
+                  " is too large (409801 bytes, at most 409800); no stored line is sent\n");
+    approach(motion);
+    EXPECT_EQ(finishCall(motion), "");
 }
 
 struct FaultyFileCase
@@ -129,7 +157,7 @@ class GetUpBackFaultyFileTest : public GetUpBackTest, public testing::WithParamI
 };
 
 // Each faulty line is named once and never sent; the get-up plays the sound
-// lines, and a file left without one is named like a missing file.
+// lines, and a file left without one says so.
 TEST_P(GetUpBackFaultyFileTest, FaultyLinesAreNamedAndNotSent)
 {
     const FaultyFileCase& c = GetParam();
@@ -152,7 +180,7 @@ std::string skipped(int line, const std::string& what)
     return "has faulty line " + std::to_string(line) + " (item " + what + "); the line is skipped";
 }
 
-const char* const kNoLine = "cannot be read; no stored line is sent";
+const char* const kNoLine = "holds no usable command line; no stored line is sent";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, GetUpBackFaultyFileTest,

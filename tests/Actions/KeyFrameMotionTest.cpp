@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedKeyFrameFile, ::testing::Values(
     BadFile{"FewerRowsThanHeader", "10 2\n0 0\n0 0.5\n1 5\n", false},
     BadFile{"NotANumber", "3 2\n0 0\n0 0.5\n1 nan\n", false},
     BadFile{"OutOfRangeNumber", "3 2\n0 0\n0 0.5\n1 1e999\n", false},
+    BadFile{"NumberLongerThanAToken",
+            "3 2\n0 0\n0 0.5\n1 0.000000000000000000000000000000000000000000000000000000000000000000001\n", false},
     BadFile{"JointZeroSkipped", "4 2\n0 0\n0 0.5\n0 5\n2 5\n", true},
     BadFile{"JointTwentyThreeSkipped", "3 2\n0 0\n0 0.5\n23 5\n", true},
     BadFile{"NegativeJointSkipped", "3 2\n0 0\n0 0.5\n-4 5\n", true}),

@@ -322,6 +322,25 @@ TEST_F(KickTest, ShortRecordingHoldsStillAfterItsEnd)
     EXPECT_EQ(step(), Kick::kStopCommand);
 }
 
+// A recording file over its bound (252 tokens of 64 characters and a
+// separator) is not read: its leg holds still, the other files play.
+TEST_F(KickTest, TooLargeRecordingHoldsItsLegStill)
+{
+    acts.writeSparse("KickRMove1.txt", 16381);
+    testing::internal::CaptureStderr();
+    kick = makeKick();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "motion file " + acts.path("KickRMove1.txt") +
+                  " is too large (16381 bytes, at most 16380); every joint it drives holds still\n");
+    startKicking(true, KICK_TYPE_1);
+    const std::string legs = step().substr(fixText().size());
+    for (int j = 1; j <= 6; ++j)
+    {
+        EXPECT_EQ(speedOf(legs, "rle" + std::to_string(j)), "0") << legs;
+        EXPECT_EQ(speedOf(legs, "lle" + std::to_string(j)), std::to_string(recorded(2, j - 1))) << legs;
+    }
+}
+
 TEST_F(KickTest, SingletonOutlivesOtherKicks)
 {
     testing::internal::CaptureStderr(); // the repository's files may be missing here

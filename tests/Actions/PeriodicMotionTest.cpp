@@ -187,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedPeriodicFile, ::testing::Values(
     BadPeriodic{"ZeroPeriod", "0.5 0.5\nhj1 a 10 0 0 0\n", 0.5, 0.5, false, false},
     BadPeriodic{"NegativeSecondPeriod", "0.5 0.5\nhj1 a 10 1 0 0 b 5 -1 0 0\n", 0.5, 0.5, true, false},
     BadPeriodic{"NotANumber", "0.5 0.5\nhj1 a nan 1 0 0\n", 0.5, 0.5, false, false},
+    BadPeriodic{"TokenTooLongEndsReading",
+                "0.5 0.5\nhj1 a 10 1 0 0\n"
+                "hj2 a 10 1 0 0.000000000000000000000000000000000000000000000000000000000000000001\n",
+                0.5, 0.5, true, false},
     BadPeriodic{"ThreeGroups", "0.5 0.5\nhj1 a 10 1 0 0 b 5 1 0 0 c 1 1 0 0\n", 0.5, 0.5, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 // A scratch motion folder for one test: files written into it are read by
 // the motions under test; the folder is removed with the object.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +42,12 @@ public:
     {
         std::ofstream out(mDir / name, std::ios::binary);
         out << text;
+    }
+    // A file of size zero bytes, written as a hole: fast at any size.
+    void writeSparse(const std::string& name, std::uintmax_t size) const
+    {
+        write(name, "");
+        std::filesystem::resize_file(mDir / name, size);
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include "Actions/KickL.h"
 #include "Actions/KickR.h"
+#include "Actions/MotionFiles.h"
 #include "MotionTestText.h"
 #include "WorldModel/WorldModel.h"
 
@@ -61,6 +62,7 @@ struct EmptyFileCase
 {
     const char* name;
     const char* content; // nullptr: no file
+    const char* fault;   // what follows "motion file <path> "
 };
 
 std::ostream& operator<<(std::ostream& os, const EmptyFileCase& c) { return os << c.name; }
@@ -69,20 +71,22 @@ class SideKickEmptyFileTest : public SideKickTest, public testing::WithParamInte
 {
 };
 
-// A file that leaves no stored line is named like a missing one.
+// A missing file and a file that leaves no stored line are named.
 TEST_P(SideKickEmptyFileTest, ApproachOnlyThenEnd)
 {
     std::string err;
     std::unique_ptr<KickL> kick = buildFromFile<KickL>(acts, "KickL.txt", GetParam().content, err, acts.dir());
-    EXPECT_EQ(err, "motion file " + acts.path("KickL.txt") + " cannot be read; no stored line is sent\n");
+    EXPECT_EQ(err, "motion file " + acts.path("KickL.txt") + " " + GetParam().fault + "; no stored line is sent\n");
     for (int call = 0; call < 25; ++call) expectApproach(kick->execute("normal"), call);
     EXPECT_EQ(kick->execute(""), "");
     expectApproach(kick->execute(""), 0); // a new kick
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SideKickEmptyFileTest,
-                         testing::Values(EmptyFileCase{"NoFile", nullptr}, EmptyFileCase{"EmptyFile", ""},
-                                         EmptyFileCase{"NoCommandLines", "\n  (indented)\n# comment\nx\n"}),
+                         testing::Values(EmptyFileCase{"NoFile", nullptr, "cannot be read"},
+                                         EmptyFileCase{"EmptyFile", "", "holds no usable command line"},
+                                         EmptyFileCase{"NoCommandLines", "\n  (indented)\n# comment\nx\n",
+                                                       "holds no usable command line"}),
                          [](const testing::TestParamInfo<EmptyFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SideKickTest, ReplaysCommandLinesOnePerCycle)
@@ -187,6 +191,22 @@ TEST_F(SideKickTest, AtMostThreeHundredLines)
     expectReportedOnce(err, acts.path("KickL.txt"));
     for (int call = 0; call < 25; ++call) kick->execute("");
     for (int i = 0; i < 300; ++i) ASSERT_EQ(kick->execute(""), "(rle1 " + std::to_string(i) + ")");
+    EXPECT_EQ(kick->execute(""), "");
+}
+
+// The side kicks read their lines as the back get-up does: the longest line
+// is stored, a longer one ends the reading.
+TEST_F(SideKickTest, LongestLineIsKeptALongerOneEndsTheReading)
+{
+    const auto line = [](std::size_t length) { return "(rle1 0." + std::string(length - 9, '0') + ")"; };
+    const std::string longest = line(MotionFiles::kMaxCommandLineLength);
+    const std::string text = longest + "\n" + line(MotionFiles::kMaxCommandLineLength + 1) + "\n(rle1 1)\n";
+    std::string err;
+    auto kick = buildFromFile<KickR>(acts, "KickR.txt", text.c_str(), err, acts.dir());
+    EXPECT_EQ(err, "motion file " + acts.path("KickR.txt") +
+                       " has line 2 longer than 2047 characters; reading stopped there\n");
+    for (int call = 0; call < 25; ++call) kick->execute("");
+    EXPECT_EQ(kick->execute(""), longest);
     EXPECT_EQ(kick->execute(""), "");
 }
 

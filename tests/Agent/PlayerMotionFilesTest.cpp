@@ -1,8 +1,12 @@
 // The motion files as the programs read them at start-up: the delivered
-// folder raises no complaint, and a FIFO in place of a motion file neither
-// holds the player back nor goes unnamed.
+// folder raises no complaint, and neither a FIFO nor a huge file in place of
+// a motion file holds the player back or goes unnamed.
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 
 #include "support/PlayerProcess.h"
 #include "support/PlayerTexts.h"
+#include "support/Recording.h"
 #include "support/ScratchPlayerDir.h"
 #include "support/ScriptedServer.h"
 
@@ -85,5 +90,113 @@ TEST_P(FifoMotionFile, IsNamedAndThePlayerStartsAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(Files, FifoMotionFile,
                          ::testing::Values("DiveFront.txt", "TurnL.txt", "KickRMove1.txt", "GetUpBack.txt"), paramName);
+
+// The peak resident memory of a running process (VmHWM), in KiB; -1 if unknown.
+long peakMemoryKiB(int pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+        {
+            std::istringstream fields(line.substr(6));
+            long kib = -1;
+            fields >> kib;
+            return kib;
+        }
+    return -1;
+}
+
+// What rovan did through a recorded session, started in a folder of its own.
+struct Session
+{
+    std::vector<std::string> frames;
+    long peakKiB = -1;  // taken after the last message, before the end
+    std::string err;
+};
+
+Session playSession(const ScratchPlayerDir& work)
+{
+    Session session;
+    ScriptedServer server;
+    PlayerProcess player("rovan", {"--port", std::to_string(server.port()), "--unum", "7"}, work.dir());
+    const std::vector<std::string> messages = readRecording("solo-left");
+    EXPECT_TRUE(server.accept());
+    if (messages.size() < 200u || server.readFrame(3s) != kScene)
+    {
+        ADD_FAILURE() << "no recording or no scene command within 3 s";
+        return session;
+    }
+    server.sendFrame(messages[0]);
+    EXPECT_EQ(server.readFrame(3s), "(init (unum 7)(teamname Kestro3D))");
+    // Answers are taken as they come, so that neither side waits on a full buffer.
+    for (std::size_t i = 1; i < messages.size(); ++i)
+    {
+        server.sendFrame(messages[i]);
+        while (!server.silentFor(0ms)) session.frames.push_back(server.readFrame().value_or(""));
+    }
+    while (!server.silentFor(500ms)) session.frames.push_back(server.readFrame().value_or(""));
+    session.peakKiB = peakMemoryKiB(player.pid());
+    server.closeClient();
+    EXPECT_EQ(player.wait(), 0);
+    session.err = player.err();
+    return session;
+}
+
+// The same session with the delivered folder.
+const Session& deliveredSession()
+{
+    static const Session session = playSession(ScratchPlayerDir());
+    return session;
+}
+
+struct HugeFileCase
+{
+    const char* file;
+    const char* fault;  // what follows "motion file ./Acts/<file> "
+};
+
+std::ostream& operator<<(std::ostream& os, const HugeFileCase& c) { return os << c.file; }
+
+std::string hugeFileName(const testing::TestParamInfo<HugeFileCase>& info)
+{
+    return paramName(testing::TestParamInfo<const char*>(info.param.file, info.index));
+}
+
+class HugeMotionFile : public ::testing::TestWithParam<HugeFileCase>
+{
+};
+
+// 300 MB of zero bytes, written as a hole, in place of one file of each
+// format: the player names the file once, reads none of it, stays small,
+// and plays the session as with the delivered folder (it uses none of
+// these motions).
+TEST_P(HugeMotionFile, IsNamedOnceNotReadAndThePlayerPlaysOn)
+{
+    const HugeFileCase& c = GetParam();
+    const Session& delivered = deliveredSession();
+    ScratchPlayerDir work;
+    work.writeSparse(c.file, std::uintmax_t{300} << 20);
+    const Session session = playSession(work);
+    EXPECT_EQ(count(session.err, std::string("motion file ./Acts/") + c.file + " " + c.fault + "\n"), 1u)
+        << session.err;
+    EXPECT_EQ(count(session.err, "motion file"), 1u) << session.err;
+    EXPECT_GT(session.peakKiB, 0);
+    EXPECT_LT(session.peakKiB, 64 * 1024);
+    EXPECT_GT(session.frames.size(), 200u);
+    EXPECT_EQ(session.frames, delivered.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HugeMotionFile,
+    ::testing::Values(
+        HugeFileCase{"WalkForward.txt", "is too large (314572800 bytes, at most 15860)"},
+        HugeFileCase{"DiveFront.txt", "is too large (314572800 bytes, at most 4681690)"},
+        HugeFileCase{"KickRMove1.txt",
+                     "is too large (314572800 bytes, at most 16380); every joint it drives holds still"},
+        HugeFileCase{"KickLeft45move.txt",
+                     "is too large (314572800 bytes, at most 11700); every joint it drives holds still"},
+        HugeFileCase{"GetUpBack.txt", "is too large (314572800 bytes, at most 409800); no stored line is sent"},
+        HugeFileCase{"KickL.txt", "is too large (314572800 bytes, at most 1229400); no stored line is sent"}),
+    hugeFileName);
 
 } // namespace

@@ -4,6 +4,7 @@
 // A scratch working folder for a player process: a copy of the repository's
 // Acts/ folder in which single motion files can be replaced.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
 
     std::string dir() const { return mScratch.dir(); }
     void write(const std::string& file, const std::string& text) const { mScratch.write("Acts/" + file, text); }
+    // Puts a file of size zero bytes, written as a hole, in place of the motion file.
+    void writeSparse(const std::string& file, std::uintmax_t size) const { mScratch.writeSparse("Acts/" + file, size); }
     // Puts a FIFO in place of the motion file; false if that failed.
     bool makeFifo(const std::string& file) const
     {

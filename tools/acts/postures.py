@@ -46,7 +46,7 @@ def kick_ready():
 def side_kick_approach(name):
     """The approach posture of the side kick `name` ("KickL" or "KickR")."""
     _, left_roll, right_roll = next(m for m in SIDE_KICK.findall(read(name + ".cpp")) if m[0] == name)
-    rows = between(read("SideKick.cpp"), "mTargets{", "\n{")
+    rows = between(read("SideKick.cpp"), "startPosture(double leftArmRoll, double rightArmRoll)", "};")
     return targets(rows, {"leftArmRoll": float(left_roll), "rightArmRoll": float(right_roll)})
 
 
