@@ -10,7 +10,9 @@
 
 namespace {
 
-// Unit vectors on the ground, these two for a zero one: in 3-D my torso height would shrink the pull; zero gives NaN.
+// The unit vectors below are taken on the ground, with these as the answer
+// for a zero vector: in 3-D my torso height would shrink the pull toward me,
+// and a zero vector divided by its length gives NaN.
 const salt::Vector3f kBehindBall(-1.0f, 0.0f, 0.0f);
 const salt::Vector3f kNoPull(0.0f, 0.0f, 0.0f);
 // Own x beyond which the attacking zone starts.
