@@ -25,7 +25,8 @@ public:
 
     // No limits.
     GoalieLeash() = default;
-    // The leash of a goalie believed at myPos, fixed sinceFix seconds ago.
+    // The leash of a goalie of side believed at myPos, fixed sinceFix
+    // seconds ago.
     GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix, TeamSide side);
     // This cycle's leash from the world model; none without a margin.
     static GoalieLeash of(const std::optional<double>& margin, const WorldModel& wm);
