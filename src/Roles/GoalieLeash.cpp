@@ -52,7 +52,7 @@ std::string GoalieLeash::step(double heading, SideStep skill, double speed, doub
     const salt::Vector3f ahead =
         mMyPos + salt::Vector3f(static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0.0f) *
                      static_cast<float>(kStepLookAhead);
-    if (!holds(ahead)) return standingWait();
+    if (!holds(ahead) && !towardGoalCentre(ahead)) return standingWait();
     return (Skills::instance()->*skill)(speed, HEAD_FOCUS_ON_OBJECT, BALL);
 }
 
@@ -76,6 +76,11 @@ salt::Vector3f GoalieLeash::clamp(salt::Vector3f p) const
     if (p.y() > mMaxY) p.y() = static_cast<float>(mMaxY);
     if (p.y() < mMinY) p.y() = static_cast<float>(mMinY);
     return p;
+}
+
+bool GoalieLeash::towardGoalCentre(const salt::Vector3f& p) const
+{
+    return p.x() <= mMyPos.x() && std::fabs(p.y()) <= std::fabs(mMyPos.y());
 }
 
 std::string GoalieLeash::standingWait(Object lookAt)

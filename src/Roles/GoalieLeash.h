@@ -15,9 +15,10 @@ class WorldModel;
 // walks kept within that. The server gives the taker a goal when the keeper's
 // torso leaves the penalty area, so the limits lie a margin inside the area's
 // front and side edges, less the distance the keeper may have walked since its
-// own position was last fixed. A limit never lies inside the keeper's own
-// position, so a step back in is always allowed. Without a margin nothing is
-// limited and every step and walk goes as asked.
+// own position was last fixed. With an old fix the limits close onto the
+// keeper's own position; a step toward the goal centre (neither x nor |y|
+// larger) is always allowed. Without a margin nothing is limited and every
+// step and walk goes as asked.
 class GoalieLeash
 {
 public:
@@ -35,7 +36,8 @@ public:
     bool holdsY(double y) const { return !(y < mMinY || y > mMaxY); }
 
     // A step toward bearing (degrees, body frame) of a goalie with this
-    // heading, or the standing wait when the step would cross a limit.
+    // heading, or the standing wait when the step would cross a limit and
+    // does not go toward the goal centre.
     std::string step(double heading, SideStep skill, double speed, double bearing) const;
     // A walk toward p that stops at the limits: to the nearest point they
     // allow, or the standing wait once there. A goalie that may stand at a
@@ -47,6 +49,7 @@ public:
 
 private:
     salt::Vector3f clamp(salt::Vector3f p) const;
+    bool towardGoalCentre(const salt::Vector3f& p) const;
     static std::string standingWait(Object lookAt = BALL);
 
     salt::Vector3f mMyPos;

@@ -75,6 +75,14 @@ const Row kPlayOnRows[] = {
      [] { return R::walkTo(R::at(-14.85f, 1.4f)); }},
     {"the same fixed 4 s ago: it may stand at the front limit already; it stands and looks for a fix",
      [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 4.0).ball(-14.85f, 1.45f)); }, G::lookForFix()},
+    // 8 s at most 0.4 m/s is more than the area's half width: the limits
+    // close onto the keeper's own position.
+    {"own position fixed 8 s ago, facing 60 degrees, ball beside it: steps back toward the goal centre",
+     [] { R::apply(G::keeperFixedAgo(-14.5f, 0.5f, 8.0, 60).ball(-14.6f, 1.5f)); },
+     G::step(&Skills::walkOmniBackward, 0.3)},
+    {"goal line, ball behind it 0.1 m to the right, own position fixed 8 s ago: steps right toward the goal centre",
+     [] { R::apply(G::keeperFixedAgo(-14.0f, 0.35f, 8.0).ball(-14.5f, 0.25f)); },
+     G::step(&Skills::walkOmniRight, 0.5)},
     {"ball ahead at the side with an opponent at it: walks to it",
      [] { R::apply(G::g1(-14.2f, 1.0f).ball(-14.1f, 2.0f).opponent(5, -14.1f, 3.0f)); }, RoleTest::walkToBall},
     {"the goalie itself at a free ball: kicks it at the goal centre",

@@ -31,10 +31,11 @@ public:
     }
 
     static SkillScene g1(float x, float y, double heading = 0) { return SkillScene().unum(1).me(x, y, heading); }
-    // Goalie 1 facing the field, its own position last fixed seconds ago.
-    static SkillScene keeperFixedAgo(float x, float y, double seconds)
+    // Goalie 1 facing heading (the field by default), its own position last
+    // fixed seconds ago.
+    static SkillScene keeperFixedAgo(float x, float y, double seconds, double heading = 0)
     {
-        return SkillScene().unum(1).me(x, y, 0, static_cast<int>(seconds / SkillScene::kCycle + 0.5));
+        return SkillScene().unum(1).me(x, y, heading, static_cast<int>(seconds / SkillScene::kCycle + 0.5));
     }
 
     // One cycle from a fresh start and the lines it wrote.
