@@ -58,7 +58,7 @@ std::string GoalieLeash::step(double heading, SideStep skill, double speed, doub
 
 std::string GoalieLeash::walkTo(const salt::Vector3f& p) const
 {
-    if (!mInside && !mSteers) return standingWait(mFarPost);
+    if (wantsFix()) return standingWait();
     const salt::Vector3f q = clamp(p);
     if (!holds(p) && planarDist(q, mMyPos) < kWalkStopShort) return standingWait();
     return Skills::instance()->walkTo(q);
@@ -66,7 +66,7 @@ std::string GoalieLeash::walkTo(const salt::Vector3f& p) const
 
 std::string GoalieLeash::walkToBall(const salt::Vector3f& ballPos) const
 {
-    if (holds(ballPos) && (mInside || mSteers)) return Skills::instance()->walkToBall();
+    if (holds(ballPos) && !wantsFix()) return Skills::instance()->walkToBall();
     return walkTo(ballPos);
 }
 
@@ -83,7 +83,7 @@ bool GoalieLeash::towardGoalCentre(const salt::Vector3f& p) const
     return p.x() <= mMyPos.x() && std::fabs(p.y()) <= std::fabs(mMyPos.y());
 }
 
-std::string GoalieLeash::standingWait(Object lookAt)
+std::string GoalieLeash::standingWait() const
 {
-    return ActionSwitchMechanism::instance()->doAction(WAIT, HEAD_FOCUS_ON_OBJECT, lookAt);
+    return ActionSwitchMechanism::instance()->doAction(WAIT, HEAD_FOCUS_ON_OBJECT, wantsFix() ? mFarPost : BALL);
 }

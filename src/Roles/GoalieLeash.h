@@ -17,8 +17,11 @@ class WorldModel;
 // front and side edges, less the distance the keeper may have walked since its
 // own position was last fixed. With an old fix the limits close onto the
 // keeper's own position; a step toward the goal centre (neither x nor |y|
-// larger) is always allowed. Without a margin nothing is limited and every
-// step and walk goes as asked.
+// larger) is always allowed. A refused step or walk stands: looking at the
+// ball, or, when the goalie may stand at a limit already and its position is
+// too old to steer a walk, at the far goal until two landmarks of one end line
+// fix its own position (watching a ball beside it, it may see none for long).
+// Without a margin nothing is limited and every step and walk goes as asked.
 class GoalieLeash
 {
 public:
@@ -41,16 +44,16 @@ public:
     std::string step(double heading, SideStep skill, double speed, double bearing) const;
     // A walk toward p that stops at the limits: to the nearest point they
     // allow, or the standing wait once there. A goalie that may stand at a
-    // limit already and whose walk would keep an old heading stands too, and
-    // looks at the far goal until two landmarks of one end line fix its own
-    // position: watching a ball beside it, it may see none for long.
+    // limit already and whose position is too old stands whatever p: its
+    // walk would keep an old heading.
     std::string walkTo(const salt::Vector3f& p) const;
     std::string walkToBall(const salt::Vector3f& ballPos) const;
 
 private:
     salt::Vector3f clamp(salt::Vector3f p) const;
     bool towardGoalCentre(const salt::Vector3f& p) const;
-    static std::string standingWait(Object lookAt = BALL);
+    bool wantsFix() const { return !mInside && !mSteers; }
+    std::string standingWait() const;
 
     salt::Vector3f mMyPos;
     // A post of the far goal; the other post and the corner flags of that end

@@ -66,9 +66,14 @@ const Row kPlayOnRows[] = {
     {"facing along the goal line, ball 5.4 m ahead on it: walks toward it",
      [] { R::apply(G::g1(-13.8f, 2.49f, -92).ball(-14.0f, -2.93f)); }, [] { return R::walkTo(R::at(-14.0f, -2.8f)); }},
     // Fixed 1 s ago, it may be 0.4 m further out than it believes.
-    {"the ball 0.1 m to the left near the side, own position fixed 1 s ago: stands",
+    {"the ball 0.1 m to the left near the side, own position fixed 1 s ago: stands and watches the ball",
      [] { R::apply(G::keeperFixedAgo(-14.0f, 2.35f, 1.0).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
      G::act(WAIT)},
+    // A refused step of a keeper that may stand at a limit already and whose
+    // position is old looks for a fix, as a refused walk does.
+    {"the same fixed 2 s ago: it may stand at its side limit already; it stands and looks for a fix",
+     [] { R::apply(G::keeperFixedAgo(-14.0f, 2.35f, 2.0).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
+     G::lookForFix()},
     // 3.5 s at most 0.4 m/s: it may be 1.4 m from where it believes.
     {"goal line, ball ahead to the left, own position fixed 3.5 s ago: walks only to y 1.4",
      [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 3.5).ball(-14.85f, 1.45f)); },
@@ -80,6 +85,8 @@ const Row kPlayOnRows[] = {
     {"own position fixed 8 s ago, facing 60 degrees, ball beside it: steps back toward the goal centre",
      [] { R::apply(G::keeperFixedAgo(-14.5f, 0.5f, 8.0, 60).ball(-14.6f, 1.5f)); },
      G::step(&Skills::walkOmniBackward, 0.3)},
+    {"the same facing 120 degrees: its step forward goes out; it stands and looks for a fix",
+     [] { R::apply(G::keeperFixedAgo(-14.5f, 0.5f, 8.0, 120).ball(-14.6f, 1.5f)); }, G::lookForFix()},
     {"goal line, ball behind it 0.1 m to the right, own position fixed 8 s ago: steps right toward the goal centre",
      [] { R::apply(G::keeperFixedAgo(-14.0f, 0.35f, 8.0).ball(-14.5f, 0.25f)); },
      G::step(&Skills::walkOmniRight, 0.5)},
