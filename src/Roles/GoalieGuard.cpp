@@ -196,7 +196,7 @@ std::optional<std::string> GoalieGuard::block(GoalieGuardState& s, const GoalieG
     s.StemBallObject = o.fixedBlocker != OBJECT_MAX ? o.fixedBlocker : chooseBlocker(v.ballPos);
 
     const bool nearest = firstOf(TAC->ourAllDistToBall) == s.StemBallObject;
-    const double limitX = (nearest ? o.giveUpNearestX : o.giveUpX) + hold;
+    const double limitX = nearest ? o.giveUpNearestX : o.giveUpX;
     const double limitY = (nearest ? o.giveUpNearestAbsY : o.giveUpAbsY) + hold;
     if (v.ballPos.x() > limitX || std::fabs(v.ballPos.y()) > limitY)
     {

@@ -75,8 +75,9 @@ struct GoalieGuardOptions
     double giveUpX = -FieldLength / 2 + 3.0;
     double giveUpAbsY = 3.0;
     // A goalie that blocked in the last cycle gives up only with the ball
-    // this much further beyond the limits, so that vision noise about a ball
-    // near a limit does not switch it between blocking and going home.
+    // this much further beyond the |y| limits, so that vision noise about a
+    // ball near one does not switch it between blocking and going home. The
+    // x limits hold as they are.
     double giveUpHold = 0.0;
     // Goal-line case of the blocker.
     double goalLineX = -FieldLength / 2 + 1.0;

@@ -187,6 +187,7 @@ TEST_F(ShootoutGoalie, KeeperGivesUpASideBallWithHysteresis)
         {"first seen at 2.96: given up; seen at 2.92: blocked, and held beyond 2.95", {2.96f, 2.92f, 2.99f, 2.96f},
          {home, ball, ball, ball}},
         {"given up, it stays so while the ball lies beyond 2.95", {2.97f, 2.99f, 2.96f}, {home, home, home}},
+        {"on the right: held to -3.05", {-2.92f, -2.98f, -3.04f, -3.06f}, {-ball, -ball, -ball, home}},
     };
     for (const Case& c : cases)
     {
@@ -200,6 +201,46 @@ TEST_F(ShootoutGoalie, KeeperGivesUpASideBallWithHysteresis)
             goalie1()();
             EXPECT_FLOAT_EQ(GetWalkOmniType::instance()->getTargetPos().y(), c.targetY[i]);
         }
+    }
+}
+
+// Once blocking, the keeper holds only its give-up limits in |y|: a ball
+// seen beyond x -13.05 is given up at once, or the keeper would start its
+// clear kick out there. Keeper at (-14.3, 1.0) facing the field; one cycle
+// with the ball at first, then the next with the ball at second.
+TEST_F(ShootoutGoalie, KeeperAfterABlockingCycle)
+{
+    struct Case
+    {
+        const char* what;
+        salt::Vector3f first;
+        salt::Vector3f second;
+        Call expected;
+    };
+    const Case cases[] = {
+        {"blocking at x -13.1, the ball at x -13.04: goes home", R::at(-13.1f, 1.0f), R::at(-13.04f, 1.0f), G::home()},
+        {"blocking at x -13.1, the ball at x -13.0: goes home", R::at(-13.1f, 1.0f), R::at(-13.0f, 1.0f), G::home()},
+        {"blocking at x -13.1, the ball at x -12.96: goes home", R::at(-13.1f, 1.0f), R::at(-12.96f, 1.0f), G::home()},
+        {"blocking at x -13.1, the ball stays: kicks it at the goal centre", R::at(-13.1f, 1.0f), R::at(-13.1f, 1.0f),
+         [] { return R::kickToGoal(); }},
+        // The leash stops the walk 0.2 m inside the area.
+        {"blocking at y 2.9, the ball at y 3.0: still blocks", R::at(-13.5f, 2.9f), R::at(-13.5f, 3.0f),
+         [] { return R::walkTo(R::at(-13.5f, 2.8f)); }},
+        {"blocking at y -2.9, the ball at y -3.04: still blocks", R::at(-13.5f, -2.9f), R::at(-13.5f, -3.04f),
+         [] { return R::walkTo(R::at(-13.5f, -2.8f)); }},
+        {"blocking at y 2.9, the ball at y 3.06: goes home", R::at(-13.5f, 2.9f), R::at(-13.5f, 3.06f), G::home()},
+        {"blocking at (-13.1, 2.9), the ball at (-13.1, 3.0): still blocks", R::at(-13.1f, 2.9f), R::at(-13.1f, 3.0f),
+         [] { return R::walkTo(R::at(-13.4f, 2.8f)); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto scene = [](const salt::Vector3f& ball, int i) -> Scene {
+            return [=] { R::apply(G::g1(-14.3f, 1.0f).cycle(i).ball(ball.x(), ball.y())); };
+        };
+        const std::vector<Scene> scenes = {scene(c.first, 0), scene(c.second, 1)};
+        const Cycle got = run(scenes, {goalie1()});
+        EXPECT_EQ(got, run(scenes, {goalie1(), c.expected}));
     }
 }
 
