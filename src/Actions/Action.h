@@ -42,6 +42,10 @@ public:
     static constexpr int kEndTimeRow = JID_MAX + 1;
     static constexpr int kKeyFrameRows = JID_MAX + 2;
 
+    // The longest run a motion file may give its motion, in seconds: the
+    // action switch leaves a motion only where a run ends.
+    static constexpr double kLongestRun = 60.0;
+
     // Where the motion files are read from, relative to the working directory.
     static constexpr const char* kActsDir = "./Acts/";
 

@@ -15,6 +15,7 @@
 #include "Actions/KickRight45.h"
 #include "Actions/KickRight90.h"
 #include "Actions/KeyFrameMotions.h"
+#include "Actions/MotionFiles.h"
 #include "Actions/PeriodicMotions.h"
 #include "Actions/Say.h"
 #include "Actions/WalkOmni.h"
@@ -34,6 +35,7 @@ void ActionSwitchMechanism::setupConcreteActMap()
 {
     concreteAct.fill(nullptr);
     mOwned.clear();
+    MotionFiles::reportFolder(Action::kActsDir);
     enterFallAndStandMotions();
     enterGaits();
     enterKicks();

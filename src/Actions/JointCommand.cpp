@@ -1,5 +1,7 @@
 #include "Actions/JointCommand.h"
 
+#include <bitset>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -9,28 +11,42 @@
 
 namespace JointCommand {
 
-void appendNumber(std::string& out, double value)
+namespace {
+
+// Joints already named for a speed the server cannot take.
+std::bitset<JID_MAX> gReportedSpeeds;
+
+// Appends vel; names a joint's first speed that the server cannot take.
+void appendSpeed(std::string& out, JointID jid, double vel)
 {
-    if (!std::isfinite(value)) value = 0.0;
+    if (appendNumber(out, vel) || jid >= JID_MAX || gReportedSpeeds.test(jid)) return;
+    gReportedSpeeds.set(jid);
+    std::cerr << "moveJoint: speed " << vel << " for joint " << Types::instance()->effectorName(jid)
+              << " is not finite or beyond single precision; sent as 0, and named only this once\n";
+}
+
+} // namespace
+
+bool appendNumber(std::string& out, double value)
+{
+    const bool sendable = std::isfinite(value) && std::fabs(value) <= FLT_MAX;
+    if (!sendable) value = 0.0;
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
     out.append(buf, res.ptr);
+    return sendable;
 }
 
 void appendMoveJoint(std::string& out, JointID jid, double vel)
 {
-    const std::string& name = Types::instance()->effectorName(jid);
-    if (!std::isfinite(vel))
-    {
-        std::cerr << "moveJoint: non-finite speed for joint " << name << " sent as 0\n";
-        vel = 0.0;
-    }
     out += '(';
-    out += name;
+    out += Types::instance()->effectorName(jid);
     out += ' ';
-    appendNumber(out, vel);
+    appendSpeed(out, jid, vel);
     out += ')';
 }
+
+void forgetReportedSpeeds() { gReportedSpeeds.reset(); }
 
 void appendApproach(std::string& out, const WorldModel& wm, JointID jid, double target, int cyclesLeft)
 {
@@ -39,7 +55,7 @@ void appendApproach(std::string& out, const WorldModel& wm, JointID jid, double 
     out += " (";
     out += Types::instance()->effectorName(jid);
     out += ' ';
-    appendNumber(out, value);
+    appendSpeed(out, jid, value);
     out += ") ";
 }
 

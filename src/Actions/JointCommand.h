@@ -13,12 +13,18 @@ class WorldModel;
 
 namespace JointCommand {
 
-// Appends the number in the command format; a non-finite value is written 0.
-void appendNumber(std::string& out, double value);
+// Appends value in the command format and returns true when the server can
+// take it: finite and within single precision, as the server reads numbers.
+// Any other value is written 0 and false is returned. Every number the
+// player sends passes here.
+bool appendNumber(std::string& out, double value);
 
-// Appends "(name vel)". A non-finite speed is written 0 and reported once on
-// standard error.
+// Appends "(name vel)". A speed the server cannot take is written 0 (the
+// joint holds) and named on standard error, the first time for each joint.
 void appendMoveJoint(std::string& out, JointID jid, double vel);
+
+// Forgets which joints were named for such a speed (for a fresh start).
+void forgetReportedSpeeds();
 
 // Appends " (name v) ", v = 3 * (target - angle) / cyclesLeft: the step of an
 // approach to a starting posture, three times the share of the joint's

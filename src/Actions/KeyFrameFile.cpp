@@ -3,23 +3,39 @@
 #include <climits>
 #include <cmath>
 
+#include "Actions/JointCommand.h"
 #include "Actions/MotionFileStream.h"
+#include "Actions/MotionFileTokens.h"
 #include "Actions/MotionFiles.h"
 
 namespace {
 
-bool readNumber(MotionFileTokens& in, double& value)
+// Reads the next token as a number; "" or the fault. A file that ends gives
+// endFault.
+std::string readNumber(MotionFileTokens& in, double& value, const std::string& endFault)
 {
-    return in.next() && MotionFiles::isNumberToken(in.token(), &value);
+    if (!in.next()) return endFault;
+    const std::string why = MotionFiles::numberFault(in, &value);
+    return why.empty() ? "" : MotionFiles::tokenFault(in, why);
 }
 
 // A number with no fraction, within int.
-bool readInteger(MotionFileTokens& in, int& value)
+std::string readInteger(MotionFileTokens& in, int& value, const std::string& endFault)
 {
     double number = 0.0;
-    if (!readNumber(in, number) || number != std::trunc(number) || std::fabs(number) > INT_MAX) return false;
+    const std::string fault = readNumber(in, number, endFault);
+    if (!fault.empty()) return fault;
+    if (number != std::trunc(number) || std::fabs(number) > INT_MAX)
+        return MotionFiles::tokenFault(in, "is not a whole number");
     value = static_cast<int>(number);
-    return true;
+    return "";
+}
+
+std::string seconds(double value)
+{
+    std::string text;
+    JointCommand::appendNumber(text, value);
+    return text + " s";
 }
 
 } // namespace
@@ -27,16 +43,17 @@ bool readInteger(MotionFileTokens& in, int& value)
 std::string KeyFrameFile::read(const std::string& path, Action::KeyFrameTable& table)
 {
     table.clear();
-    MotionFileStream file(path, kMaxBytes);
+    MotionFileStream file(path);
     if (!file.fault().empty()) return file.fault();
     MotionFileTokens in(file);
-    const std::string fault = readTable(in, table);
-    const std::string unusable = !file.fault().empty() ? file.fault() : in.fault();
-    if (unusable.empty()) return fault;
-    table.clear();
-    return unusable;
+    std::string fault = readTable(in, table);
+    const std::string cut = file.cutNote();
+    if (!cut.empty()) fault = cut;
+    if (!fault.empty() && table.empty()) fault += "; the motion is not played";
+    return fault;
 }
 
+// A fault that leaves the table unplayable empties it.
 std::string KeyFrameFile::readTable(MotionFileTokens& in, Action::KeyFrameTable& table)
 {
     int rows = 0;
@@ -44,24 +61,63 @@ std::string KeyFrameFile::readTable(MotionFileTokens& in, Action::KeyFrameTable&
     std::string fault = readHeader(in, rows, frames);
     if (!fault.empty()) return fault;
     table.assign(Action::kKeyFrameRows, std::vector<double>());
-    if (!readNumbers(in, 1, nullptr) || !readNumbers(in, frames, &table[Action::kStartTimeRow]) ||
-        !readNumbers(in, 1, nullptr) || !readNumbers(in, frames, &table[Action::kEndTimeRow]))
+    fault = readTimes(in, frames, table);
+    if (fault.empty())
     {
-        table.clear();
-        return "ends inside the time rows";
+        for (int j = 0; j < JID_MAX; ++j) table[j].assign(frames, Action::kNotGiven);
+        fault = readJointRows(in, rows - 2, table);
     }
-    for (int j = 0; j < JID_MAX; ++j) table[j].assign(frames, Action::kNotGiven);
-    return readJointRows(in, rows - 2, table);
+    else
+        table.clear();
+    return fault;
 }
 
 std::string KeyFrameFile::readHeader(MotionFileTokens& in, int& rows, std::size_t& frames)
 {
+    const std::string noHeader = "has no header of two integers";
     int maxi = 0, maxj = 0;
-    if (!readInteger(in, maxi) || !readInteger(in, maxj)) return "has no header of two integers";
+    std::string fault = readInteger(in, maxi, noHeader);
+    if (fault.empty()) fault = readInteger(in, maxj, noHeader);
+    if (!fault.empty()) return fault;
     if (maxi < 2 || maxj < 2 || maxj - 1 > kMaxFrames)
         return "has a bad header (" + std::to_string(maxi) + " rows of " + std::to_string(maxj) + " columns)";
     rows = maxi;
     frames = static_cast<std::size_t>(maxj - 1);
+    return "";
+}
+
+// Each time row is a dropped number, then one time per frame.
+std::string KeyFrameFile::readTimes(MotionFileTokens& in, std::size_t frames, Action::KeyFrameTable& table)
+{
+    const std::string endFault = "ends inside the time rows";
+    for (const int row : {Action::kStartTimeRow, Action::kEndTimeRow})
+    {
+        if (!in.next()) return endFault;
+        const std::string why = in.isLong() ? MotionFiles::numberFault(in) : MotionFiles::decimalFault(in.token());
+        if (!why.empty()) return MotionFiles::tokenFault(in, why);
+        const std::string fault = readNumbers(in, frames, &table[row], endFault);
+        if (!fault.empty()) return fault;
+    }
+    return timesFault(table);
+}
+
+// The run ends after the end time of the last frame: times that run
+// backwards would cut frames off, and the action switch cannot leave a
+// motion before its run ends.
+std::string KeyFrameFile::timesFault(const Action::KeyFrameTable& table)
+{
+    const std::vector<double>& starts = table[Action::kStartTimeRow];
+    const std::vector<double>& ends = table[Action::kEndTimeRow];
+    for (std::size_t i = 0; i < ends.size(); ++i)
+    {
+        const std::string frame = "frame " + std::to_string(i + 1);
+        if (ends[i] < starts[i])
+            return "has " + frame + " ending before it starts (" + seconds(starts[i]) + " to " + seconds(ends[i]) + ")";
+        if (i > 0 && (starts[i] < starts[i - 1] || ends[i] < ends[i - 1]))
+            return "has times that run backwards at " + frame;
+    }
+    if (ends.back() > Action::kLongestRun)
+        return "lasts " + seconds(ends.back()) + ", longer than " + seconds(Action::kLongestRun);
     return "";
 }
 
@@ -72,32 +128,37 @@ std::string KeyFrameFile::readJointRows(MotionFileTokens& in, int count, Action:
     for (int r = 0; r < count; ++r)
     {
         int number = 0;
-        if (!readInteger(in, number))
+        const std::string rowFault = readInteger(in, number, "ends before joint row " + std::to_string(r + 1));
+        if (!rowFault.empty())
         {
             table.clear();
-            return "ends before joint row " + std::to_string(r + 1);
+            return rowFault;
         }
         const bool valid = number >= 1 && number <= JID_MAX;
         if (!valid && fault.empty())
             fault = "has joint number " + std::to_string(number) + " outside 1.." + std::to_string(JID_MAX) +
                     "; its row is skipped";
-        if (!readNumbers(in, frames, valid ? &table[number - 1] : nullptr))
+        const std::string endFault = "ends inside joint row " + std::to_string(r + 1);
+        const std::string valueFault = readNumbers(in, frames, valid ? &table[number - 1] : nullptr, endFault);
+        if (!valueFault.empty())
         {
             table.clear();
-            return "ends inside joint row " + std::to_string(r + 1);
+            return valueFault;
         }
     }
     return fault;
 }
 
-bool KeyFrameFile::readNumbers(MotionFileTokens& in, std::size_t count, std::vector<double>* row)
+std::string KeyFrameFile::readNumbers(MotionFileTokens& in, std::size_t count, std::vector<double>* row,
+                                      const std::string& endFault)
 {
     if (row) row->assign(count, Action::kNotGiven);
     double value = 0.0;
     for (std::size_t k = 0; k < count; ++k)
     {
-        if (!readNumber(in, value)) return false;
+        const std::string fault = readNumber(in, value, endFault);
+        if (!fault.empty()) return fault;
         if (row) (*row)[k] = value;
     }
-    return true;
+    return "";
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "Actions/Action.h"
-#include "Actions/MotionFileTokens.h"
+
+class MotionFileTokens;
 
 // Reader of key-frame motion files (whitespace-separated numbers): maxi, the
 // number of rows that follow, and maxj, the columns of each row; a start-time
@@ -16,24 +17,28 @@
 class KeyFrameFile
 {
 public:
+    // One frame per cycle of the longest run a motion may have.
     static constexpr int kMaxFrames = 3000;
-    // The header and every row of the table at kMaxFrames frames, each
-    // number of the longest kind with a separator.
-    static constexpr std::size_t kMaxBytes =
-        (2 + Action::kKeyFrameRows * (kMaxFrames + 1)) * (MotionFileTokens::kMaxTokenLength + 1);
+    static_assert(kMaxFrames * CycleTime == Action::kLongestRun, "one frame per cycle of the longest run");
 
     // Fills table with 24 rows of one value per frame. Returns "" for a sound
-    // file, else the first fault found: a missing, non-regular, too large or
-    // malformed file leaves table empty; a joint row with a number outside
-    // 1..22 is skipped.
+    // file, else the first fault found. A missing or non-regular file, one
+    // that ends early or holds a token that is no number the server can take,
+    // and one whose times are not playable (a frame ending before it starts,
+    // times running backwards, a run longer than Action::kLongestRun) leave
+    // table empty; a joint row with a number outside 1..22 is skipped.
     static std::string read(const std::string& path, Action::KeyFrameTable& table);
 
 private:
     static std::string readTable(MotionFileTokens& in, Action::KeyFrameTable& table);
     static std::string readHeader(MotionFileTokens& in, int& rows, std::size_t& frames);
+    static std::string readTimes(MotionFileTokens& in, std::size_t frames, Action::KeyFrameTable& table);
+    static std::string timesFault(const Action::KeyFrameTable& table);
     static std::string readJointRows(MotionFileTokens& in, int count, Action::KeyFrameTable& table);
-    // Reads count numbers into row (nullptr: drops them); false if one is missing.
-    static bool readNumbers(MotionFileTokens& in, std::size_t count, std::vector<double>* row);
+    // Reads count numbers into row (nullptr: drops them); "" or the fault,
+    // endFault when the file ends first.
+    static std::string readNumbers(MotionFileTokens& in, std::size_t count, std::vector<double>* row,
+                                   const std::string& endFault);
 };
 
 #endif

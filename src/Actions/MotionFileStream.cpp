@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <streambuf>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr std::size_t kByteOrderMarkBytes = sizeof kByteOrderMark - 1;
+} // namespace
 
 // Reads the file in blocks and hands out at most maxBytes of it in all.
 class MotionFileStream::Buffer : public std::streambuf
@@ -28,13 +34,19 @@ protected:
         // One byte more than is left shows a file that goes on.
         const ssize_t got = readSome(std::min(sizeof mBlock, mLeft + 1));
         if (got <= 0) return traits_type::eof();
-        if (static_cast<std::size_t>(got) > mLeft)
+        std::size_t size = static_cast<std::size_t>(got);
+        if (size > mLeft)
         {
             mOverran = true;
-            return traits_type::eof();
+            size = mLeft;
         }
-        mLeft -= static_cast<std::size_t>(got);
-        setg(mBlock, mBlock, mBlock + got);
+        mLeft -= size;
+        char* begin = mBlock;
+        if (mFirstBlock && size >= kByteOrderMarkBytes && std::memcmp(mBlock, kByteOrderMark, kByteOrderMarkBytes) == 0)
+            begin += kByteOrderMarkBytes;
+        mFirstBlock = false;
+        setg(begin, begin, mBlock + size);
+        if (begin == mBlock + size) return traits_type::eof();
         return traits_type::to_int_type(*gptr());
     }
 
@@ -51,19 +63,18 @@ private:
     int mFd;
     std::size_t mLeft;
     bool mOverran = false;
+    bool mFirstBlock = true;
     char mBlock[kBlockBytes];
 };
 
 namespace {
 
-// "" for an open regular file of at most maxBytes, else why fd is refused.
-std::string refusal(int fd, std::size_t maxBytes)
+// "" for an open regular file, else why fd is refused.
+std::string refusal(int fd)
 {
     struct stat info = {};
     if (fd < 0 || ::fstat(fd, &info) != 0) return "cannot be read";
     if (!S_ISREG(info.st_mode)) return "is not a regular file";
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
-        return "is too large (" + std::to_string(info.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
     return "";
 }
 
@@ -74,7 +85,7 @@ MotionFileStream::MotionFileStream(const std::string& path, std::size_t maxBytes
 {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    mFault = refusal(fd, mMaxBytes);
+    mFault = refusal(fd);
     if (!mFault.empty())
     {
         if (fd >= 0) ::close(fd);
@@ -86,9 +97,8 @@ MotionFileStream::MotionFileStream(const std::string& path, std::size_t maxBytes
 
 MotionFileStream::~MotionFileStream() = default;
 
-std::string MotionFileStream::fault() const
+std::string MotionFileStream::cutNote() const
 {
-    if (mFault.empty() && mBuf && mBuf->overran())
-        return "is too large (more than " + std::to_string(mMaxBytes) + " bytes)";
-    return mFault;
+    if (!mBuf || !mBuf->overran()) return "";
+    return "is longer than " + std::to_string(mMaxBytes) + " bytes; only those are read";
 }

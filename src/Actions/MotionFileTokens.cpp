@@ -1,16 +1,15 @@
 #include "Actions/MotionFileTokens.h"
 
+#include <algorithm>
 #include <streambuf>
-
-#include "Actions/MotionFiles.h"
 
 namespace {
 
-using Traits = std::streambuf::traits_type;
-
 // White space as a stream reads numbers and words in the classic locale.
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool isSpace(int c) { return c == '\n' || isBlank(c); }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(char c) { return c == '\n' || isBlank(c); }
+bool isInLine(char c) { return c != '\n'; }
+bool isInToken(char c) { return !isSpace(c); }
 
 } // namespace
 
@@ -18,36 +17,49 @@ MotionFileTokens::MotionFileTokens(std::istream& in) : mIn(in.rdbuf()) {}
 
 bool MotionFileTokens::next() { return skipWhile(isSpace) && readToken(); }
 
-bool MotionFileTokens::nextOnLine() { return skipWhile(isBlank) && mIn->sgetc() != '\n' && readToken(); }
+bool MotionFileTokens::nextOnLine() { return skipWhile(isBlank) && peek() != '\n' && readToken(); }
 
 void MotionFileTokens::skipLine()
 {
-    if (!skipWhile([](int c) { return c != '\n'; })) return;
-    mIn->sbumpc();
+    if (skipWhile(isInLine)) ++mPos;
 }
 
-bool MotionFileTokens::skipWhile(bool (*skipped)(int))
+int MotionFileTokens::peek()
 {
-    if (!mIn || !mFault.empty()) return false;
-    int c = mIn->sgetc();
-    while (c != Traits::eof() && skipped(c)) c = mIn->snextc();
-    return c != Traits::eof();
+    if (mPos == mEnd)
+    {
+        const std::streamsize got = mIn ? mIn->sgetn(mChunk, sizeof mChunk) : 0;
+        mPos = mChunk;
+        mEnd = mChunk + std::max<std::streamsize>(got, 0);
+        if (mPos == mEnd) return kEnd;
+    }
+    return static_cast<unsigned char>(*mPos);
+}
+
+bool MotionFileTokens::skipWhile(bool (*skipped)(char))
+{
+    while (peek() != kEnd)
+    {
+        mPos = std::find_if_not(mPos, mEnd, skipped);
+        if (mPos != mEnd) return true;
+    }
+    return false;
 }
 
 bool MotionFileTokens::readToken()
 {
     mLength = 0;
+    mLong = false;
     ++mCount;
-    for (int c = mIn->sgetc(); c != Traits::eof() && !isSpace(c); c = mIn->snextc())
+    while (peek() != kEnd)
     {
-        if (mLength == kMaxTokenLength)
-        {
-            mFault = "has a token too long (token " + std::to_string(mCount) + ", " +
-                     MotionFiles::quoted(token()) + ", more than " + std::to_string(kMaxTokenLength) +
-                     " characters)";
-            return false;
-        }
-        mToken[mLength++] = Traits::to_char_type(c);
+        const char* end = std::find_if_not(mPos, mEnd, isInToken);
+        const std::size_t kept = std::min(static_cast<std::size_t>(end - mPos), kMaxTokenLength - mLength);
+        std::copy(mPos, mPos + kept, mToken + mLength);
+        mLength += kept;
+        mLong = mLong || mPos + kept != end;
+        mPos = end;
+        if (mPos != mEnd) break;
     }
     return true;
 }

@@ -4,7 +4,12 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Actions/MotionFileStream.h"
 #include "Actions/MotionFileTokens.h"
@@ -17,59 +22,52 @@ namespace {
 // The largest number the server's single-precision floats can hold.
 constexpr double kMaxServerNumber = FLT_MAX;
 
-// "" when token is a number the server can take, else what is wrong with it.
-std::string numberFault(std::string_view token)
-{
-    double value = 0.0;
-    if (!isNumberToken(token, &value)) return "is not a finite number";
-    if (std::fabs(value) > kMaxServerNumber) return "is out of single-precision range";
-    return "";
-}
-
-// Room for count tokens of the longest kind, each with a separator.
-std::size_t numberFileBytes(std::size_t count) { return count * (MotionFileTokens::kMaxTokenLength + 1); }
-
-// Room for maxLines command lines and as many other lines, each of maxLength
-// characters, a carriage return and a line break.
-std::size_t commandFileBytes(std::size_t maxLines, std::size_t maxLength) { return 2 * maxLines * (maxLength + 2); }
-
 // Reads up to count number tokens; stops at the first bad one.
 std::string readTokens(const std::string& path, std::size_t count, std::vector<std::string>& tokens)
 {
-    const auto unusable = [](const std::string& fault) { return fault + "; every joint it drives holds still"; };
     tokens.clear();
     tokens.reserve(count);
-    MotionFileStream in(path, numberFileBytes(count));
-    if (!in.fault().empty()) return unusable(in.fault());
+    MotionFileStream in(path);
+    if (!in.fault().empty()) return in.fault() + "; every joint it drives holds still";
     MotionFileTokens words(in);
     std::string fault;
     while (tokens.size() < count && words.next())
     {
-        const std::string wrong = numberFault(words.token());
-        if (!wrong.empty())
+        const std::string why = numberFault(words);
+        if (!why.empty())
         {
-            fault = "has token " + std::to_string(words.tokenNumber()) + " " + quoted(words.token()) + " that " + wrong;
+            fault = tokenFault(words, why) + "; it and the rest read as 0";
             break;
         }
         tokens.emplace_back(words.token());
     }
-    if (!in.fault().empty())
-    {
-        tokens.clear();
-        return unusable(in.fault());
-    }
-    if (fault.empty()) fault = words.fault();
-    if (!fault.empty()) return fault + "; it and the rest read as 0";
-    if (tokens.size() < count)
-        return "holds " + std::to_string(tokens.size()) + " of " + std::to_string(count) +
-               " numbers; the rest read as 0";
-    return "";
+    const std::string held = std::to_string(tokens.size()) + " of " + std::to_string(count) + " numbers";
+    const std::string cut = in.cutNote();
+    if (!cut.empty()) return cut + "; they hold " + held + ", and the rest read as 0";
+    if (fault.empty() && tokens.size() < count) fault = "holds " + held + "; the rest read as 0";
+    return fault;
 }
 
 std::string tooLong(std::size_t lineNumber, std::size_t maxLength)
 {
     return "has line " + std::to_string(lineNumber) + " longer than " + std::to_string(maxLength) +
            " characters; reading stopped there";
+}
+
+// Past the last line that can be stored: names the first further command
+// line, if there is one, and ignores the rest.
+std::string lookForMore(std::istream& in, std::size_t maxLines, std::size_t lineNumber)
+{
+    using Traits = std::istream::traits_type;
+    for (;; ++lineNumber)
+    {
+        const Traits::int_type c = in.peek();
+        if (Traits::eq_int_type(c, Traits::eof())) return "";
+        if (Traits::eq_int_type(c, Traits::to_int_type('(')))
+            return "holds more than " + std::to_string(maxLines) + " command lines; line " +
+                   std::to_string(lineNumber) + " and the rest are ignored";
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
 }
 
 // Reads lines into lines until the end of the file or a bound; returns the
@@ -81,15 +79,13 @@ std::string readLines(std::istream& in, std::size_t maxLines, std::size_t maxLen
     std::vector<char> buf(maxLength + 3);
     for (std::size_t lineNumber = 1;; ++lineNumber)
     {
+        if (lines.size() == maxLines) return lookForMore(in, maxLines, lineNumber);
         if (!in.getline(buf.data(), static_cast<std::streamsize>(buf.size())))
             return in.eof() ? "" : tooLong(lineNumber, maxLength);
         std::size_t length = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
         if (length > 0 && buf[length - 1] == '\r') --length;
         if (length > maxLength) return tooLong(lineNumber, maxLength);
         if (length == 0 || buf[0] != '(') continue;
-        if (lines.size() == maxLines)
-            return "holds more than " + std::to_string(maxLines) + " command lines; line " +
-                   std::to_string(lineNumber) + " and the rest are ignored";
         const std::string_view line(buf.data(), length);
         const std::string fault = commandLineFault(line);
         if (fault.empty())
@@ -183,21 +179,61 @@ void report(const std::string& path, const std::vector<std::string>& faults)
     for (const std::string& fault : faults) report(path, fault);
 }
 
-bool isNumberToken(std::string_view token, double* value)
+void reportFolder(const std::string& dir)
 {
+    struct stat info = {};
+    if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(dir.c_str(), R_OK | X_OK) == 0) return;
+    std::cerr << "motion folder " << dir << " is missing or cannot be read; each motion file it should hold is"
+              << " named below (start the program in the folder that holds Acts/)\n";
+}
+
+std::string decimalFault(std::string_view token, double* value)
+{
+    constexpr std::string_view kNoNumber = "is not a finite number";
     const char* first = token.data();
     const char* last = first + token.size();
     if (first != last && *first == '+')
     {
         ++first;
-        if (first == last || *first == '-') return false;
+        if (first == last || *first == '-') return std::string(kNoNumber);
     }
     double parsed = 0.0;
     const auto res = std::from_chars(first, last, parsed, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != last || !std::isfinite(parsed)) return false;
+    if (res.ptr != last || (res.ec != std::errc() && res.ec != std::errc::result_out_of_range))
+        return std::string(kNoNumber);
+    if (res.ec == std::errc::result_out_of_range)
+    {
+        // Too large or too small for a double: strtod tells which.
+        const bool large = std::fabs(std::strtod(std::string(first, last).c_str(), nullptr)) >= 1.0;
+        return large ? "is out of single-precision range" : "is too small for a number (it rounds to 0)";
+    }
+    if (!std::isfinite(parsed)) return std::string(kNoNumber);
     if (value) *value = parsed;
-    return true;
+    return "";
 }
+
+std::string numberFault(std::string_view token, double* value)
+{
+    double parsed = 0.0;
+    std::string fault = decimalFault(token, &parsed);
+    if (fault.empty() && std::fabs(parsed) > kMaxServerNumber) fault = "is out of single-precision range";
+    if (fault.empty() && value) *value = parsed;
+    return fault;
+}
+
+std::string numberFault(const MotionFileTokens& tokens, double* value)
+{
+    if (tokens.isLong())
+        return "is longer than " + std::to_string(MotionFileTokens::kMaxTokenLength) + " characters";
+    return numberFault(tokens.token(), value);
+}
+
+std::string tokenFault(const MotionFileTokens& tokens, const std::string& why)
+{
+    return "has token " + std::to_string(tokens.tokenNumber()) + " " + quoted(tokens.token()) + " that " + why;
+}
+
+bool isNumberToken(std::string_view token, double* value) { return decimalFault(token, value).empty(); }
 
 std::string commandLineFault(std::string_view line)
 {
@@ -232,19 +268,14 @@ std::vector<std::string> readCommandLines(const std::string& path, std::size_t m
 {
     const std::string noLineSent = "; no stored line is sent";
     lines.clear();
+    MotionFileStream in(path);
+    if (!in.fault().empty()) return {in.fault() + noLineSent};
     std::vector<std::string> faults;
-    MotionFileStream in(path, commandFileBytes(maxLines, maxLength));
-    if (in.fault().empty())
-    {
-        const std::string stop = readLines(in, maxLines, maxLength, lines, faults);
-        if (!stop.empty()) faults.push_back(stop);
-    }
-    if (!in.fault().empty())
-    {
-        lines.clear();
-        return {in.fault() + noLineSent};
-    }
-    if (lines.empty()) faults.push_back("holds no usable command line" + noLineSent);
+    std::string stop = readLines(in, maxLines, maxLength, lines, faults);
+    if (!in.cutNote().empty()) stop = in.cutNote();
+    // What ended the reading early also says when no line was stored.
+    if (!stop.empty()) faults.push_back(lines.empty() ? stop + noLineSent : stop);
+    if (lines.empty() && stop.empty()) faults.push_back("holds no usable command line" + noLineSent);
     return faults;
 }
 

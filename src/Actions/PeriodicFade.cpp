@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Actions/Action.h"
 #include "WorldModel/Types.h"
 
 double PeriodicFade::advance(const std::string& param, double startupTime, double shutdownTime)
@@ -19,7 +20,7 @@ double PeriodicFade::advance(const std::string& param, double startupTime, doubl
 
 bool PeriodicFade::isUsableRampTime(double seconds)
 {
-    return std::isfinite(seconds) && seconds > 0.0;
+    return std::isfinite(seconds) && seconds > 0.0 && seconds <= Action::kLongestRun;
 }
 
 double PeriodicFade::rampTime(double seconds)

@@ -11,10 +11,12 @@
 class PeriodicFade : public Singleton<PeriodicFade>
 {
 public:
-    // Ramp time used where a motion gives none (or one that is not positive).
+    // Ramp time used where a motion gives none it can use.
     static constexpr double kDefaultRampTime = 0.2;
 
-    // A start-up or shut-down time that a motion can use: finite and positive.
+    // A start-up or shut-down time that a motion can use: positive, and no
+    // longer than the longest run (winding down, a motion runs on until its
+    // factor is nearly 0).
     static bool isUsableRampTime(double seconds);
 
     // One cycle: a non-empty word becomes the phase, "start" restarts the

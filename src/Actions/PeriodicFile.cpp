@@ -1,5 +1,7 @@
 #include "Actions/PeriodicFile.h"
 
+#include <cmath>
+
 #include "Actions/JointCommand.h"
 #include "Actions/MotionFileStream.h"
 #include "Actions/MotionFiles.h"
@@ -8,17 +10,18 @@
 
 namespace {
 
+constexpr double kTwoPi = 6.283185307179586;
+
 void keepFirst(std::string& fault, const std::string& found)
 {
     if (fault.empty()) fault = found;
 }
 
-// The note on a missing or unusable time, with the time used instead.
-std::string defaultRampTimeNote()
+std::string seconds(double value)
 {
-    std::string note = "lacks a positive start-up or shut-down time; ";
-    JointCommand::appendNumber(note, PeriodicFade::kDefaultRampTime);
-    return note + " s is used";
+    std::string text;
+    JointCommand::appendNumber(text, value);
+    return text + " s";
 }
 
 // What a missing file gives: no terms, the default ramp times.
@@ -29,9 +32,31 @@ Action::WalkPara withoutTerms()
     return para;
 }
 
-bool readNumberOnLine(MotionFileTokens& in, double& value)
+bool namesJoint(const MotionFileTokens& in)
 {
-    return in.nextOnLine() && MotionFiles::isNumberToken(in.token(), &value);
+    JointID jid = JID_MAX;
+    return !in.isLong() && Types::instance()->findJointID(in.token(), jid) && jid < JID_MAX;
+}
+
+// Why T cannot be a sine's period: the player's time within a run reaches
+// the longest run, and the phase 2 pi t / T must stay finite up to there.
+std::string periodFault(double T)
+{
+    if (!(T > 0.0)) return "is a period that is not positive";
+    if (T > Action::kLongestRun) return "is a period longer than " + seconds(Action::kLongestRun);
+    if (!std::isfinite(kTwoPi * (Action::kLongestRun + CycleTime) / T))
+        return "is a period too short to keep the sine's phase finite";
+    return "";
+}
+
+// Reads the next number of the line; "" or the fault ("" and false at the
+// line's end).
+std::string readNumberOnLine(MotionFileTokens& in, double& value, bool& found)
+{
+    found = in.nextOnLine();
+    if (!found) return "";
+    const std::string why = MotionFiles::numberFault(in, &value);
+    return why.empty() ? "" : MotionFiles::tokenFault(in, why);
 }
 
 } // namespace
@@ -39,7 +64,7 @@ bool readNumberOnLine(MotionFileTokens& in, double& value)
 std::string PeriodicFile::read(const std::string& path, Action::WalkPara& para)
 {
     para = withoutTerms();
-    MotionFileStream file(path, kMaxBytes);
+    MotionFileStream file(path);
     if (!file.fault().empty()) return file.fault();
     MotionFileTokens in(file);
     std::string fault;
@@ -52,12 +77,8 @@ std::string PeriodicFile::read(const std::string& path, Action::WalkPara& para)
         keepFirst(fault, readJointLine(in, isCurrent, para));
         in.skipLine();
     }
-    if (!file.fault().empty())
-    {
-        para = withoutTerms();
-        return file.fault();
-    }
-    if (!in.fault().empty()) return in.fault() + "; reading stopped there";
+    const std::string cut = file.cutNote();
+    if (!cut.empty()) return cut;
     if (!timesRead) keepFirst(fault, "is empty");
     return fault;
 }
@@ -65,49 +86,57 @@ std::string PeriodicFile::read(const std::string& path, Action::WalkPara& para)
 // Leaves in at the first token after the times.
 std::string PeriodicFile::readTimes(MotionFileTokens& in, bool& isCurrent, Action::WalkPara& para)
 {
-    double times[2] = {PeriodicFade::kDefaultRampTime, PeriodicFade::kDefaultRampTime};
+    const std::string instead = "; " + seconds(PeriodicFade::kDefaultRampTime) + " is used";
+    double* times[2] = {&para.startupTime, &para.shutdownTime};
+    std::string fault;
     int found = 0;
-    while (found < 2 && isCurrent && MotionFiles::isNumberToken(in.token(), &times[found]))
+    for (; found < 2 && isCurrent && !namesJoint(in); ++found)
     {
-        ++found;
+        double value = 0.0;
+        std::string why = MotionFiles::numberFault(in, &value);
+        if (why.empty() && !PeriodicFade::isUsableRampTime(value))
+            why = "is no start-up or shut-down time (more than 0 s, at most " + seconds(Action::kLongestRun) + ")";
+        if (why.empty())
+            *times[found] = value;
+        else
+            keepFirst(fault, MotionFiles::tokenFault(in, why) + instead);
         isCurrent = in.nextOnLine();
     }
-    std::string fault;
-    for (int k = 0; k < 2; ++k)
-        if (!PeriodicFade::isUsableRampTime(times[k]) || k >= found)
-        {
-            times[k] = PeriodicFade::kDefaultRampTime;
-            keepFirst(fault, defaultRampTimeNote());
-        }
-    para.startupTime = times[0];
-    para.shutdownTime = times[1];
+    if (found < 2) keepFirst(fault, "lacks a start-up or shut-down time" + instead);
     return fault;
 }
 
 std::string PeriodicFile::readJointLine(MotionFileTokens& in, bool isCurrent, Action::WalkPara& para)
 {
     if (!isCurrent) return "";
+    if (!namesJoint(in)) return "names no joint " + MotionFiles::quoted(in.token()) + "; its line is skipped";
     JointID jid = JID_MAX;
-    if (!Types::instance()->findJointID(in.token(), jid) || jid >= JID_MAX)
-        return "names no joint " + MotionFiles::quoted(in.token()) + "; its line is skipped";
+    Types::instance()->findJointID(in.token(), jid);
     return readGroups(in, para.ATPhiAlpha[jid]);
 }
 
 std::string PeriodicFile::readGroups(MotionFileTokens& in, Action::WalkPara::SubPara& sub)
 {
+    const std::string restSkipped = "; the rest of its line is skipped";
     for (int k = 0; k < Action::WalkPara::SubPara::kTerms; ++k)
     {
-        double A = 0, T = 0, phi = 0, alpha = 0;
         if (!in.nextOnLine()) return "";
-        const std::string label(in.token());
-        if (!readNumberOnLine(in, A) || !readNumberOnLine(in, T) || !readNumberOnLine(in, phi) ||
-            !readNumberOnLine(in, alpha))
-            return "has an incomplete group after " + MotionFiles::quoted(label);
-        if (!(T > 0.0)) return "has a group with a period that is not positive";
-        sub.A[k] = A;
-        sub.T[k] = T;
-        sub.phi[k] = phi;
-        sub.alpha[k] = alpha;
+        const std::string label = MotionFiles::quoted(in.token());
+        // A, T, phi, alpha.
+        double term[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int n = 0; n < 4; ++n)
+        {
+            bool found = false;
+            std::string fault = readNumberOnLine(in, term[n], found);
+            if (!found) return "has an incomplete group after " + label;
+            if (fault.empty() && n == 1 && !periodFault(term[1]).empty())
+                fault = MotionFiles::tokenFault(in, periodFault(term[1]));
+            if (!fault.empty()) return fault + restSkipped;
+        }
+        sub.A[k] = term[0];
+        sub.T[k] = term[1];
+        sub.phi[k] = term[2];
+        sub.alpha[k] = term[3];
     }
     return in.nextOnLine() ? "has more than two groups on a line; the rest is ignored" : "";
 }

@@ -1,7 +1,6 @@
 #ifndef PERIODICFILE_H
 #define PERIODICFILE_H
 
-#include <cstddef>
 #include <string>
 
 #include "Actions/Action.h"
@@ -15,19 +14,15 @@
 class PeriodicFile
 {
 public:
-    static constexpr int kGroupTokens = 5;
-    static constexpr int kJointLineTokens = 1 + Action::WalkPara::SubPara::kTerms * kGroupTokens;
-    // The two times and a line for every joint, each token of the longest
-    // kind with a separator.
-    static constexpr std::size_t kMaxBytes =
-        (2 + JID_MAX * kJointLineTokens) * (MotionFileTokens::kMaxTokenLength + 1);
-
     // Fills para from path. Returns "" for a sound file, else the first fault.
-    // A missing, non-regular or too large file leaves para without terms. A
-    // missing or non-positive time becomes PeriodicFade::kDefaultRampTime; a
-    // line with an unknown joint name is skipped; a group that is incomplete
-    // or has a period <= 0 is not stored, nor anything after it on its line;
-    // a token too long ends the reading.
+    // A missing or non-regular file leaves para without terms. A missing
+    // time, or one that PeriodicFade cannot use, becomes
+    // PeriodicFade::kDefaultRampTime; a line whose first word names no joint
+    // is skipped (a word of any length); a group that is incomplete, holds a
+    // number the server cannot take or a period no run can play (not
+    // positive, longer than Action::kLongestRun, or so short that the sine's
+    // phase overflows) is not stored, nor anything after it on its line; the
+    // labels are not read.
     static std::string read(const std::string& path, Action::WalkPara& para);
 
 private:

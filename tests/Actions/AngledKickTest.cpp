@@ -148,22 +148,27 @@ TEST_P(AngledKickKindTest, ShortTokenFilesNeverEndTheKickEarly)
     EXPECT_EQ(kick->execute(""), "");
 }
 
-// A move file over its bound (180 tokens of 64 characters and a separator)
-// is not read: the moving leg holds still, the holding leg plays its file.
-TEST_P(AngledKickKindTest, TooLargeMoveFileHoldsTheMovingLegStill)
+// Tokens after the 180 used are ignored: a move file of 120 frames of
+// 17-digit numbers with CRLF line ends loads silently and its leg moves.
+TEST_P(AngledKickKindTest, MoveFileLongerThanTheKickLoadsAndMoves)
 {
     const KickKind& kind = GetParam();
-    const std::string move = std::string(kind.name) + "move.txt";
-    acts.writeSparse(move, 11701);
+    std::string text;
+    for (int k = 0; k < 120; ++k)
+    {
+        for (int j = 1; j <= 6; ++j) text += "-0.1234567890123456" + std::to_string(j) + (j < 6 ? " " : "\r\n");
+    }
+    ASSERT_GT(text.size(), 180u * 65u);
+    acts.write(std::string(kind.name) + "move.txt", text);
     testing::internal::CaptureStderr();
     std::unique_ptr<Action> kick = kind.make(acts.dir());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "motion file " + acts.path(move) +
-                  " is too large (11701 bytes, at most 11700); every joint it drives holds still\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     standAtPosture();
     kick->execute("");
     std::string expected;
-    for (int j = 1; j <= 6; ++j) expected += "(" + std::string(kind.movingLeg) + std::to_string(j) + " 0)";
+    for (int j = 1; j <= 6; ++j)
+        expected +=
+            "(" + std::string(kind.movingLeg) + std::to_string(j) + " -0.1234567890123456" + std::to_string(j) + ")";
     for (int j = 1; j <= 6; ++j)
         expected += "(" + std::string(kind.holdingLeg) + std::to_string(j) + " " + holdToken(j - 1) + ")";
     EXPECT_EQ(kick->execute(""), expected);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Actions/GetUpBack.h"
+#include "Actions/JointCommand.h"
 #include "Actions/MotionFiles.h"
 #include "MotionTestText.h"
 #include "WorldModel/WorldModel.h"
@@ -122,24 +124,48 @@ TEST_F(GetUpBackTest, OverlongFirstLineLeavesNoUsableLine)
     const std::string text = commandLineOfLength(MotionFiles::kMaxCommandLineLength + 1) + "\n(he1 1)\n(he1 2)\n";
     auto motion = load(text.c_str());
     const std::string file = "motion file " + acts.path("GetUpBack.txt");
-    EXPECT_EQ(readErr, file + " has line 1 longer than 2047 characters; reading stopped there\n" + file +
-                           " holds no usable command line; no stored line is sent\n");
+    EXPECT_EQ(readErr,
+              file + " has line 1 longer than 2047 characters; reading stopped there; no stored line is sent\n");
     approach(*motion);
     EXPECT_EQ(finishCall(*motion), "");
 }
 
-// A file over its bound (100 lines of 2047 characters and as many others)
-// is not read and plays like a missing one: the approach, then the finish.
-TEST_F(GetUpBackTest, TooLargeFileOnlyApproaches)
+// The first 100 lines are stored whatever follows them; the first further
+// command line is named and the rest of the file is not read.
+TEST_F(GetUpBackTest, HundredLinesThenLongOnesPlaysTheHundred)
 {
-    acts.writeSparse("GetUpBack.txt", 409801);
+    std::string text;
+    for (int n = 0; n < GetUpBack::kMaxLines; ++n) text += "(he1 " + std::to_string(n) + ")\n";
+    for (int n = 0; n < 300; ++n) text += commandLineOfLength(3000) + "\n";
+    auto motion = load(text.c_str());
+    EXPECT_EQ(readErr, "motion file " + acts.path("GetUpBack.txt") +
+                           " holds more than 100 command lines; line 101 and the rest are ignored\n");
+    approach(*motion);
+    for (int n = 0; n < GetUpBack::kMaxLines; ++n) ASSERT_EQ(motion->execute(""), "(he1 " + std::to_string(n) + ")");
+    EXPECT_EQ(finishCall(*motion), "");
+}
+
+// Lying with every joint reported at the edge of single precision, the
+// approach divides by fewer and fewer cycles: the speeds it cannot send go
+// out as 0, each joint named once, and every number sent is one the server
+// takes.
+TEST_F(GetUpBackTest, ApproachFromAnglesAtTheEdgeOfSinglePrecisionSendsOnlyNumbersTheServerTakes)
+{
+    JointCommand::forgetReportedSpeeds();
+    auto motion = load("(he1 1)\n");
+    for (int j = 0; j < JID_MAX; ++j) WorldModel::instance()->setJointAngle(static_cast<JointID>(j), 3.4e38);
     testing::internal::CaptureStderr();
-    GetUpBack motion(acts.dir());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "motion file " + acts.path("GetUpBack.txt") +
-                  " is too large (409801 bytes, at most 409800); no stored line is sent\n");
-    approach(motion);
-    EXPECT_EQ(finishCall(motion), "");
+    std::string last;
+    for (int cycle = 0; cycle < GetUpBack::kApproachCycles; ++cycle)
+    {
+        last = motion->execute("");
+        ASSERT_EQ(commandTextFault(last), "") << last;
+        for (const std::string& number : numbersIn(last)) EXPECT_LE(std::fabs(std::stod(number)), 3.4028235e38);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(speedOf(last, "he1"), "0");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), JID_MAX) << err;
+    EXPECT_NE(err.find("joint he1 "), std::string::npos) << err;
 }
 
 struct FaultyFileCase
@@ -199,6 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {skipped(1, "4: no closing parenthesis")}, {"(he1 1)"}},
         FaultyFileCase{"ExtraClosingParenthesis", "(he1 1)\n(he1 0))\n", {skipped(2, "2: no opening parenthesis")},
                        {"(he1 1)"}},
+        FaultyFileCase{"BeyondSinglePrecision", "(he1 0)(he2 3.5e38)\n(he1 1)\n",
+                       {skipped(1, "2: \"3.5e38\" is out of single-precision range")}, {"(he1 1)"}},
+        FaultyFileCase{"ByteOrderMarkBeforeTheFirstLine", "\xEF\xBB\xBF(he1 0)(he2 0)\n(he1 1)\n", {},
+                       {"(he1 0)(he2 0)", "(he1 1)"}},
         FaultyFileCase{"EmptyFile", "", {kNoLine}, {}},
         FaultyFileCase{"Garbage", "garbage\n\x01\x02\x03", {kNoLine}, {}},
         FaultyFileCase{"OnlyFaultyLines", "(he1 nan)\n(he2 -)\n",

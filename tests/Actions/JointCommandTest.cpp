@@ -139,16 +139,57 @@ INSTANTIATE_TEST_SUITE_P(Owners, MoveToOwners, ::testing::Values(
               "HeadAction::moveJointTo Error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(JointCommandTest, NonFiniteSpeedIsSentAsZeroWithOneErrorLine)
+// A speed the server cannot take (its numbers are single precision) is
+// sent as 0 and named once per joint, however often it comes.
+TEST_F(JointCommandTest, SpeedBeyondTheServersRangeIsSentAsZeroAndNamedOncePerJoint)
 {
+    JointCommand::forgetReportedSpeeds();
     HelperAction action;
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    const double kFloatMax = std::numeric_limits<float>::max();
+    const struct
+    {
+        JointID jid;
+        double speed;
+        const char* sent;
+        bool named;
+    } rows[] = {
+        {JID_LARM_2, std::numeric_limits<double>::quiet_NaN(), "(lae2 0)", true},
+        {JID_LARM_2, std::numeric_limits<double>::infinity(), "(lae2 0)", false},
+        {JID_LARM_2, 4e38, "(lae2 0)", false},
+        {JID_LARM_2, 1.5, "(lae2 1.5)", false},
+        {JID_LLEG_1, -4.5e38, "(lle1 0)", true},
+        {JID_LLEG_1, -1e300, "(lle1 0)", false},
+        {JID_RLEG_1, kFloatMax, "(rle1 3.40282e+38)", false},
+        {JID_RLEG_1, -kFloatMax, "(rle1 -3.40282e+38)", false},
+        {JID_RLEG_1, std::nextafter(kFloatMax, 1e300), "(rle1 0)", true},
+        {JID_HEAD_1, 1e-300, "(he1 1e-300)", false},
+    };
+    for (const auto& row : rows)
     {
         testing::internal::CaptureStderr();
-        EXPECT_EQ(action.moveJoint(JID_LARM_2, bad), "(lae2 0)");
+        EXPECT_EQ(action.moveJoint(row.jid, row.speed), row.sent);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("lae2"), std::string::npos) << err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        const std::string name = std::string(row.sent).substr(1, 4);
+        EXPECT_EQ(err.find("moveJoint: speed ") == 0 && err.find(name) != std::string::npos, row.named)
+            << row.sent << " " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), row.named ? 1 : 0) << err;
+    }
+}
+
+// Every number sent passes one check: a value the server cannot take is
+// written 0 and reported false.
+TEST(JointCommandNumber, OnlyFiniteSinglePrecisionNumbersAreWritten)
+{
+    const std::pair<double, const char*> rows[] = {
+        {3.4028234663852886e38, "3.40282e+38"}, {3.4028236e38, "0"}, {-1e39, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"}, {-std::numeric_limits<double>::infinity(), "0"},
+        {0.5235987756, "0.523599"}, {-0.0, "-0"},
+    };
+    for (const auto& [value, text] : rows)
+    {
+        std::string out;
+        EXPECT_EQ(JointCommand::appendNumber(out, value), std::string(text) != "0") << value;
+        EXPECT_EQ(out, text) << value;
     }
 }
 

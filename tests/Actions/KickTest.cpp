@@ -322,16 +322,32 @@ TEST_F(KickTest, ShortRecordingHoldsStillAfterItsEnd)
     EXPECT_EQ(step(), Kick::kStopCommand);
 }
 
-// A recording file over its bound (252 tokens of 64 characters and a
-// separator) is not read: its leg holds still, the other files play.
-TEST_F(KickTest, TooLargeRecordingHoldsItsLegStill)
+// Numbers after the 252 of a recording are not used: a file of 200 frames
+// of long numbers loads silently and plays its first frames.
+TEST_F(KickTest, NumbersAfterTheRecordingAreIgnored)
 {
-    acts.writeSparse("KickRMove1.txt", 16381);
+    std::string text;
+    for (int k = 0; k < 200; ++k) text += "-1.2345678901234567 0 0 0 0 0.12345678901234567\r\n";
+    std::string err;
+    kick = buildFromFile<Kick>(acts, "KickRMove1.txt", text.c_str(), err, acts.dir());
+    EXPECT_EQ(err, "");
+    startKicking(true, KICK_TYPE_1);
+    const std::string legs = step().substr(fixText().size());
+    EXPECT_EQ(speedOf(legs, "rle1"), "-1.23457") << legs;
+    EXPECT_EQ(speedOf(legs, "rle6"), "0.123457") << legs;
+}
+
+// A file of zero bytes is one token too long for a number: its leg holds
+// still, the other files play.
+TEST_F(KickTest, RecordingOfZeroBytesHoldsItsLegStill)
+{
+    acts.writeSparse("KickRMove1.txt", 20000);
     testing::internal::CaptureStderr();
     kick = makeKick();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "motion file " + acts.path("KickRMove1.txt") +
-                  " is too large (16381 bytes, at most 16380); every joint it drives holds still\n");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("motion file " + acts.path("KickRMove1.txt") + " has token 1 \"\\x00", 0), 0u) << err;
+    EXPECT_NE(err.find("...\" that is longer than 64 characters; it and the rest read as 0\n"), std::string::npos)
+        << err;
     startKicking(true, KICK_TYPE_1);
     const std::string legs = step().substr(fixText().size());
     for (int j = 1; j <= 6; ++j)

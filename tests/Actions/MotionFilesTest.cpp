@@ -181,7 +181,8 @@ TEST(MotionFiles, CommandLineFaultNamesTheItem)
     const std::pair<const char*, const char*> cases[] = {
         {"(lle1 nan)(rle1 -4.0877)", "item 1: \"nan\" is not a finite number"},
         {"(he1 0)(he2 -inf)", "item 2: \"-inf\" is not a finite number"},
-        {"(he1 1e999)", "item 1: \"1e999\" is not a finite number"},
+        {"(he1 1e999)", "item 1: \"1e999\" is out of single-precision range"},
+        {"(he1 -1e-400)", "item 1: \"-1e-400\" is too small for a number (it rounds to 0)"},
         {"(he1 abc)", "item 1: \"abc\" is not a finite number"},
         {"(he1 0x10)", "item 1: \"0x10\" is not a finite number"},
         {"(he1 0)(xyz1 2)", "item 2: \"xyz1\" is no effector name"},
@@ -305,11 +306,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MotionFilesNotRegular,
                          testing::Values(NotRegularCase{"Fifo", true}, NotRegularCase{"Folder", false}),
                          [](const testing::TestParamInfo<NotRegularCase>& info) { return std::string(info.param.name); });
 
-// Every reader against files beyond what its format can use, with the
-// bounds of the delivered motions: a file over its reader's bound is not
-// read and reads as missing; a file at the bound is read; a token longer
-// than 64 characters ends the reading. Each is named once, a quoted token
-// cut and its bytes outside printable ASCII escaped.
+// Every reader against files beyond what its format uses, with the bounds
+// of the delivered motions: each keeps what its format uses and ignores the
+// rest as the format says; it stops at the byte cap and keeps what it read;
+// a leading byte-order mark is skipped; a token too long to hold is skipped
+// where the format ignores it and is a bad number where a number must
+// stand. Each fault is named once, a quoted token cut and its bytes outside
+// printable ASCII escaped.
 enum class Reader
 {
     Numbers,      // a general-kick recording
@@ -364,7 +367,10 @@ std::string keptBy(Reader reader, const std::string& path)
         std::vector<std::string> lines;
         MotionFiles::report(path, MotionFiles::readCommandLines(path, GetUpBack::kMaxLines,
                                                                 MotionFiles::kMaxCommandLineLength, lines));
-        kept << joined(lines, lines.size());
+        if (lines.size() <= 3)
+            kept << joined(lines, lines.size());
+        else
+            kept << lines.size() << " lines, the last " << lines.back();
         break;
     }
     case Reader::KeyFrames:
@@ -417,7 +423,11 @@ TEST_P(MotionFilesBounds, NamesWhatIsBeyondTheFormatOnceAndKeepsOnlyWhatIsSound)
 }
 
 const std::uintmax_t k300MB = 300u << 20;
-const std::string kNoLine = "holds no usable command line; no stored line is sent";
+// A file past the byte cap.
+const std::string kCut = "is longer than 8388608 bytes; only those are read";
+const std::string kNotPlayed = "; the motion is not played";
+const std::string kNoLineSent = "; no stored line is sent";
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // The first 20 of many zero bytes, as a message shows them.
 const std::string kZeros = "\"" + [] {
     std::string shown;
@@ -425,93 +435,195 @@ const std::string kZeros = "\"" + [] {
     return shown;
 }() + "...\"";
 
-std::string tokenTooLong(int number, const std::string& shown)
+std::string longToken(int number, const std::string& shown)
 {
-    return "has a token too long (token " + std::to_string(number) + ", " + shown + ", more than 64 characters)";
+    return "has token " + std::to_string(number) + " " + shown + " that is longer than 64 characters";
 }
 
 // A number of 64 characters, the longest token there is: 0.000...01.
 const std::string kLongestNumber = "0." + std::string(61, '0') + "1";
 // Control bytes in a token of 70 characters.
 const std::string kEscapeToken = "\x1b[31m" + std::string(63, '9') + "\a";
+const std::string kEscapeShown = "\"\\x1b[31m999999999999999...\"";
+// 17-digit numbers, frames of six per line with CRLF line ends.
+std::string longNumberFrames(int frames)
+{
+    std::string text;
+    for (int k = 0; k < frames; ++k)
+    {
+        for (int j = 0; j < 6; ++j) text += (j ? " " : "") + std::string("-1.2345678901234567");
+        text += "\r\n";
+    }
+    return text;
+}
+// More than the byte cap of blanks.
+const std::string kPastTheCap(9u << 20, ' ');
+std::string commandLines(int count, const std::string& line)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line + "\n";
+    return text;
+}
+// A sound command line of 2047 characters.
+const std::string kLongestCommandLine = "(he1 1)" + std::string(MotionFiles::kMaxCommandLineLength - 7, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MotionFilesBounds,
     testing::Values(
-        // Numbers: 252 tokens of up to 64 characters and a separator.
+        // Numbers: the first 252 are used.
         BoundCase{"NumbersFarTooLarge", Reader::Numbers, "", k300MB,
-                  {"is too large (314572800 bytes, at most 16380); every joint it drives holds still"}, "0 0 0 0"},
-        BoundCase{"NumbersJustTooLarge", Reader::Numbers, "", 16381,
-                  {"is too large (16381 bytes, at most 16380); every joint it drives holds still"}, "0 0 0 0"},
-        BoundCase{"NumbersAtTheBoundAreRead", Reader::Numbers, "", 16380,
-                  {tokenTooLong(1, kZeros) + "; it and the rest read as 0"}, "0 0 0 0"},
+                  {kCut + "; they hold 0 of 252 numbers, and the rest read as 0"}, "0 0 0 0"},
+        BoundCase{"NumbersZeroBytes", Reader::Numbers, "", 20000,
+                  {longToken(1, kZeros) + "; it and the rest read as 0"}, "0 0 0 0"},
+        BoundCase{"NumbersAfterTheUsedOnesAreNotRead", Reader::Numbers, longNumberFrames(200) + kEscapeToken, 0, {},
+                  "-1.23457 -1.23457 -1.23457 -1.23457"},
+        BoundCase{"NumbersKeptUpToTheCap", Reader::Numbers, "1 2" + kPastTheCap + "3", 0,
+                  {kCut + "; they hold 2 of 252 numbers, and the rest read as 0"}, "1 2 0 0"},
+        BoundCase{"NumbersByteOrderMark", Reader::Numbers, kByteOrderMark + "1 2 3 4", 0,
+                  {"holds 4 of 252 numbers; the rest read as 0"}, "1 2 3 4"},
         BoundCase{"NumbersTokenWithControlBytes", Reader::Numbers, "1 2 " + kEscapeToken + " 4", 0,
-                  {tokenTooLong(3, "\"\\x1b[31m999999999999999...\"") + "; it and the rest read as 0"}, "1 2 0 0"},
+                  {longToken(3, kEscapeShown) + "; it and the rest read as 0"}, "1 2 0 0"},
         BoundCase{"NumbersLongestToken", Reader::Numbers, "1 " + kLongestNumber + " 3 4", 0,
                   {"holds 4 of 252 numbers; the rest read as 0"}, "1 1e-62 3 4"},
         BoundCase{"NumbersBeyondSinglePrecision", Reader::Numbers, "1 3.5e38 3 4", 0,
                   {"has token 2 \"3.5e38\" that is out of single-precision range; it and the rest read as 0"},
+                  "1 0 0 0"},
+        BoundCase{"NumbersBeyondDoublePrecision", Reader::Numbers, "1 2 -1e999 4", 0,
+                  {"has token 3 \"-1e999\" that is out of single-precision range; it and the rest read as 0"},
+                  "1 2 0 0"},
+        BoundCase{"NumbersTooSmall", Reader::Numbers, "1 1e-400 3 4", 0,
+                  {"has token 2 \"1e-400\" that is too small for a number (it rounds to 0); it and the rest read "
+                   "as 0"},
                   "1 0 0 0"},
         BoundCase{"NumbersSinglePrecisionMaximum", Reader::Numbers, "-3.4028234663852886e38 2", 0,
                   {"holds 2 of 252 numbers; the rest read as 0"}, "-3.40282e+38 2 0 0"},
         BoundCase{"NumbersWordWithControlBytes", Reader::Numbers, "1 \x1b]0;\"x\\\x07 3", 0,
                   {"has token 2 \"\\x1b]0;\\\"x\\\\\\x07\" that is not a finite number; it and the rest read as 0"},
                   "1 0 0 0"},
-        // Tokens: 180 tokens of up to 64 characters and a separator.
+        // Tokens: the first 180 are used.
         BoundCase{"TokensFarTooLarge", Reader::NumberTokens, "", k300MB,
-                  {"is too large (314572800 bytes, at most 11700); every joint it drives holds still"}, "0 0 0 0"},
-        BoundCase{"TokensJustTooLarge", Reader::NumberTokens, "", 11701,
-                  {"is too large (11701 bytes, at most 11700); every joint it drives holds still"}, "0 0 0 0"},
+                  {kCut + "; they hold 0 of 180 numbers, and the rest read as 0"}, "0 0 0 0"},
+        BoundCase{"TokensHundredTwentyFramesOfLongNumbers", Reader::NumberTokens, longNumberFrames(120), 0, {},
+                  "-1.2345678901234567 -1.2345678901234567 -1.2345678901234567 -1.2345678901234567"},
+        BoundCase{"TokensByteOrderMark", Reader::NumberTokens, kByteOrderMark + longNumberFrames(30), 0, {},
+                  "-1.2345678901234567 -1.2345678901234567 -1.2345678901234567 -1.2345678901234567"},
         BoundCase{"TokensLongTokenKeepsThoseBefore", Reader::NumberTokens, "0.50 -0.000 " + std::string(65, '7'), 0,
-                  {tokenTooLong(3, "\"77777777777777777777...\"") + "; it and the rest read as 0"},
+                  {longToken(3, "\"77777777777777777777...\"") + "; it and the rest read as 0"},
                   "0.50 -0.000 0 0"},
         BoundCase{"TokensBeyondSinglePrecision", Reader::NumberTokens, "1 -1e39 3", 0,
                   {"has token 2 \"-1e39\" that is out of single-precision range; it and the rest read as 0"},
                   "1 0 0 0"},
-        // Command lines: 100 lines of 2047 characters, as many other lines.
+        // Command lines: the first 100 sound ones are stored.
         BoundCase{"LinesFarTooLarge", Reader::CommandLines, "", k300MB,
-                  {"is too large (314572800 bytes, at most 409800); no stored line is sent"}, ""},
-        BoundCase{"LinesJustTooLarge", Reader::CommandLines, "", 409801,
-                  {"is too large (409801 bytes, at most 409800); no stored line is sent"}, ""},
-        BoundCase{"LinesAtTheBoundAreRead", Reader::CommandLines, "", 409800,
-                  {"has line 1 longer than 2047 characters; reading stopped there", kNoLine}, ""},
+                  {"has line 1 longer than 2047 characters; reading stopped there" + kNoLineSent}, ""},
+        BoundCase{"LinesHundredThenLongOnes", Reader::CommandLines,
+                  commandLines(100, "(he1 1)") + commandLines(300, kLongestCommandLine + "x"), 0,
+                  {"holds more than 100 command lines; line 101 and the rest are ignored"},
+                  "100 lines, the last (he1 1)"},
+        BoundCase{"LinesHundredThenComments", Reader::CommandLines,
+                  commandLines(99, "(he1 1)") + "(he2 2)\n" + commandLines(300, "#" + std::string(5000, '#')), 0, {},
+                  "100 lines, the last (he2 2)"},
+        BoundCase{"LinesKeptUpToTheCap", Reader::CommandLines, "(he1 1)\n" + kPastTheCap + "\n(he1 2)\n", 0,
+                  {"has line 2 longer than 2047 characters; reading stopped there"}, "(he1 1)"},
+        BoundCase{"LinesKeptUpToTheCapOfShortLines", Reader::CommandLines,
+                  "(he1 1)\n" + commandLines(3u << 20, "  ") + "(he1 2)\n", 0, {kCut}, "(he1 1)"},
+        BoundCase{"LinesByteOrderMark", Reader::CommandLines, kByteOrderMark + "(he1 1)\n(he1 2)\r\n", 0, {},
+                  "(he1 1) (he1 2)"},
         BoundCase{"LinesFirstLineTooLong", Reader::CommandLines, "(" + std::string(2100, '1') + ")\n(he1 1)\n", 0,
-                  {"has line 1 longer than 2047 characters; reading stopped there", kNoLine}, ""},
+                  {"has line 1 longer than 2047 characters; reading stopped there" + kNoLineSent}, ""},
         BoundCase{"LinesBeyondSinglePrecision", Reader::CommandLines, "(he1 1e308)\n(he1 -3.4028234663852886e38)\n", 0,
                   {"has faulty line 1 (item 1: \"1e308\" is out of single-precision range); the line is skipped"},
                   "(he1 -3.4028234663852886e38)"},
         BoundCase{"LinesEffectorWithControlBytes", Reader::CommandLines, "(he1 0)(\x1b[2J\x7f\xff 1)\n(he1 2)", 0,
                   {"has faulty line 1 (item 2: \"\\x1b[2J\\x7f\\xff\" is no effector name); the line is skipped"},
                   "(he1 2)"},
-        // Key frames: the header and 24 rows of 3001 tokens.
-        BoundCase{"KeyFramesFarTooLarge", Reader::KeyFrames, "", k300MB,
-                  {"is too large (314572800 bytes, at most 4681690)"}, "no table"},
-        BoundCase{"KeyFramesJustTooLarge", Reader::KeyFrames, "", 4681691,
-                  {"is too large (4681691 bytes, at most 4681690)"}, "no table"},
-        BoundCase{"KeyFramesAtTheBoundAreRead", Reader::KeyFrames, "", 4681690, {tokenTooLong(1, kZeros)}, "no table"},
+        // Key frames: the table the header gives.
+        BoundCase{"KeyFramesFarTooLarge", Reader::KeyFrames, "", k300MB, {kCut + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesZeroBytes", Reader::KeyFrames, "", 20000, {longToken(1, kZeros) + kNotPlayed},
+                  "no table"},
+        BoundCase{"KeyFramesAfterTheTableNotRead", Reader::KeyFrames,
+                  "3 2\n0 0\n0 0.5\n1 5\n" + kEscapeToken + kPastTheCap, 0, {}, "1 frames"},
+        BoundCase{"KeyFramesByteOrderMark", Reader::KeyFrames, kByteOrderMark + "3 2\n0 0\n0 0.5\n1 5\n", 0, {},
+                  "1 frames"},
         BoundCase{"KeyFramesLongTokenInARow", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1 " + kEscapeToken + "\n", 0,
-                  {tokenTooLong(8, "\"\\x1b[31m999999999999999...\"")}, "no table"},
+                  {longToken(8, kEscapeShown) + kNotPlayed}, "no table"},
         BoundCase{"KeyFramesLongestToken", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1 " + kLongestNumber + "\n", 0, {},
                   "1 frames"},
-        // Periodic: the times and 22 lines of 11 tokens.
-        BoundCase{"PeriodicFarTooLarge", Reader::Periodic, "", k300MB,
-                  {"is too large (314572800 bytes, at most 15860)"}, "0.2 0.2, 0 driven"},
-        BoundCase{"PeriodicJustTooLarge", Reader::Periodic, "", 15861, {"is too large (15861 bytes, at most 15860)"},
-                  "0.2 0.2, 0 driven"},
-        BoundCase{"PeriodicAtTheBoundIsRead", Reader::Periodic, "", 15860,
-                  {tokenTooLong(1, kZeros) + "; reading stopped there"}, "0.2 0.2, 0 driven"},
-        BoundCase{"PeriodicLongTokenKeepsTheLinesBefore", Reader::Periodic,
-                  "0.5 0.5\nhj1 a 10 1 0 0\n" + kEscapeToken + " a 1 1 0 0\nhj2 a 10 1 0 0\n", 0,
-                  {tokenTooLong(9, "\"\\x1b[31m999999999999999...\"") + "; reading stopped there"},
+        // Key frames: a bad token is named; times no run can play refuse the table.
+        BoundCase{"KeyFramesNotANumberNamed", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1 nan\n", 0,
+                  {"has token 8 \"nan\" that is not a finite number" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesHexNamed", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1 0x10\n", 0,
+                  {"has token 8 \"0x10\" that is not a finite number" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesTargetBeyondSinglePrecision", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1 1e300\n", 0,
+                  {"has token 8 \"1e300\" that is out of single-precision range" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesTargetTooSmall", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1 1e-400\n", 0,
+                  {"has token 8 \"1e-400\" that is too small for a number (it rounds to 0)" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesJointNumberWord", Reader::KeyFrames, "3 2\n0 0\n0 0.5\nx 5\n", 0,
+                  {"has token 7 \"x\" that is not a finite number" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesJointNumberWithFraction", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1.5 5\n", 0,
+                  {"has token 7 \"1.5\" that is not a whole number" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesEndsInsideAJointRow", Reader::KeyFrames, "3 2\n0 0\n0 0.5\n1\n", 0,
+                  {"ends inside joint row 1" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesDroppedTimeNumberAnyDouble", Reader::KeyFrames, "3 2\n1e300 0\n-1e300 0.5\n1 5\n", 0, {},
+                  "1 frames"},
+        BoundCase{"KeyFramesDroppedTimeWord", Reader::KeyFrames, "3 2\nabc 0\n0 0.5\n1 5\n", 0,
+                  {"has token 3 \"abc\" that is not a finite number" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesTimeBeyondSinglePrecision", Reader::KeyFrames, "3 2\n0 0\n0 1e39\n1 5\n", 0,
+                  {"has token 6 \"1e39\" that is out of single-precision range" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesFrameEndsBeforeItStarts", Reader::KeyFrames, "3 2\n0 0.5\n0 0.4\n1 5\n", 0,
+                  {"has frame 1 ending before it starts (0.5 s to 0.4 s)" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesStartTimesRunBackwards", Reader::KeyFrames, "3 3\n0 0.5 0.2\n0 0.6 0.7\n1 5 5\n", 0,
+                  {"has times that run backwards at frame 2" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesEndTimesRunBackwards", Reader::KeyFrames, "3 3\n0 0 0.2\n0 0.6 0.5\n1 5 5\n", 0,
+                  {"has times that run backwards at frame 2" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesZeroLengthFramesInOrder", Reader::KeyFrames, "3 3\n0 0 0\n0 0 0.5\n1 5 5\n", 0, {},
+                  "2 frames"},
+        BoundCase{"KeyFramesLastEndFarAway", Reader::KeyFrames, "3 2\n0 0\n0 1e30\n1 5\n", 0,
+                  {"lasts 1e+30 s, longer than 60 s" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesLastEndJustPastTheLongestRun", Reader::KeyFrames, "3 2\n0 0\n0 60.01\n1 5\n", 0,
+                  {"lasts 60.01 s, longer than 60 s" + kNotPlayed}, "no table"},
+        BoundCase{"KeyFramesLastEndAtTheLongestRun", Reader::KeyFrames, "3 2\n0 0\n0 60\n1 5\n", 0, {}, "1 frames"},
+        // Periodic: every joint line to the end of the file.
+        BoundCase{"PeriodicFarTooLarge", Reader::Periodic, "", k300MB, {kCut}, "0.2 0.2, 0 driven"},
+        BoundCase{"PeriodicSeparatorLine", Reader::Periodic,
+                  "0.5 0.5\n" + std::string(70, '#') + "\nhj1 a 10 1 0 0\nhj2 a 10 1 0 0\n", 0,
+                  {"names no joint \"" + std::string(20, '#') + "...\"; its line is skipped"}, "0.5 0.5, 2 driven"},
+        BoundCase{"PeriodicLongLabel", Reader::Periodic,
+                  "0.5 0.5\nhj1 " + std::string(65, 'a') + " 10 1 0 0 " + kEscapeToken + " 5 1 0 0\nhj2 a 10 1 0 0\n",
+                  0, {}, "0.5 0.5, 2 driven"},
+        BoundCase{"PeriodicLinesUpToTheCap", Reader::Periodic,
+                  "0.5 0.5\nhj1 a 10 1 0 0\n" + kPastTheCap + "\nhj2 a 10 1 0 0\n", 0, {kCut}, "0.5 0.5, 1 driven"},
+        BoundCase{"PeriodicByteOrderMark", Reader::Periodic, kByteOrderMark + "0.5 0.5\nhj1 a 10 1 0 0\n", 0, {},
                   "0.5 0.5, 1 driven"},
+        BoundCase{"PeriodicLongNameSkipsItsLine", Reader::Periodic,
+                  "0.5 0.5\nhj1 a 10 1 0 0\n" + kEscapeToken + " a 1 1 0 0\nhj2 a 10 1 0 0\n", 0,
+                  {"names no joint " + kEscapeShown + "; its line is skipped"}, "0.5 0.5, 2 driven"},
+        BoundCase{"PeriodicLongNumber", Reader::Periodic,
+                  "0.5 0.5\nhj1 a 10 1 0 " + kEscapeToken + "\nhj2 a 10 1 0 0\n", 0,
+                  {longToken(8, kEscapeShown) + "; the rest of its line is skipped"}, "0.5 0.5, 1 driven"},
+        BoundCase{"PeriodicBadNumberNamed", Reader::Periodic, "0.5 0.5\nhj1 a nan 1 0 0\nhj2 a 10 1 0 0\n", 0,
+                  {"has token 5 \"nan\" that is not a finite number; the rest of its line is skipped"},
+                  "0.5 0.5, 1 driven"},
+        BoundCase{"PeriodicAmplitudeBeyondSinglePrecision", Reader::Periodic, "0.5 0.5\nhj1 a 1e300 1 0 0\n", 0,
+                  {"has token 5 \"1e300\" that is out of single-precision range; the rest of its line is skipped"},
+                  "0.5 0.5, 0 driven"},
+        BoundCase{"PeriodicPeriodTooShort", Reader::Periodic, "0.5 0.5\nhj1 a 10 1e-320 0 0\n", 0,
+                  {"has token 6 \"1e-320\" that is a period too short to keep the sine's phase finite; the rest of "
+                   "its line is skipped"},
+                  "0.5 0.5, 0 driven"},
+        BoundCase{"PeriodicShortestPeriod", Reader::Periodic, "0.5 0.5\nhj1 a 10 1e-290 0 0\n", 0, {},
+                  "0.5 0.5, 1 driven"},
+        BoundCase{"PeriodicPeriodLongerThanAnyRun", Reader::Periodic, "0.5 0.5\nhj1 a 10 60.5 0 0\n", 0,
+                  {"has token 6 \"60.5\" that is a period longer than 60 s; the rest of its line is skipped"},
+                  "0.5 0.5, 0 driven"},
         BoundCase{"PeriodicJointNameWithControlBytes", Reader::Periodic,
                   "0.5 0.5\n\x1b]0;x\x07 a 1 1 0 0\nhj1 a 10 1 0 0\n", 0,
                   {"names no joint \"\\x1b]0;x\\x07\"; its line is skipped"}, "0.5 0.5, 1 driven"}),
     [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
 // A file that holds more than its size says (a file under /proc says 0):
-// the stream stops at its bound and calls the file too large.
-TEST(MotionFileStream, NeverReadsPastItsBoundWhateverTheSizeSays)
+// the stream stops at its cap, keeps what it read and says so.
+TEST(MotionFileStream, NeverReadsPastItsCapWhateverTheSizeSays)
 {
     const char* const path = "/proc/self/smaps";
     std::ifstream whole(path);
@@ -521,14 +633,31 @@ TEST(MotionFileStream, NeverReadsPastItsBoundWhateverTheSizeSays)
     MotionFileStream in(path, MotionFileStream::kBlockBytes);
     ASSERT_EQ(in.fault(), "");
     const std::string read{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_LE(read.size(), MotionFileStream::kBlockBytes);
-    EXPECT_EQ(in.fault(), "is too large (more than 4096 bytes)");
+    EXPECT_EQ(read.size(), MotionFileStream::kBlockBytes);
+    EXPECT_EQ(in.cutNote(), "is longer than 4096 bytes; only those are read");
+}
 
-    // A bound of less than one block: 2 lines of 1000 characters and 2 others.
-    std::vector<std::string> lines{"(he1 7)"};
-    EXPECT_EQ(MotionFiles::readCommandLines(path, 2, 1000, lines),
-              std::vector<std::string>{"is too large (more than 4096 bytes); no stored line is sent"});
-    EXPECT_TRUE(lines.empty());
+// A byte-order mark is skipped at the start of a file only, whatever the
+// file's length; a file of the mark alone is empty.
+TEST(MotionFileStream, SkipsALeadingByteOrderMarkOnly)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF(he1 1)", "(he1 1)"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB", "\xEF\xBB"},
+        {"(he1 1)\xEF\xBB\xBF", "(he1 1)\xEF\xBB\xBF"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},
+        {"\xEF\xBB\xBF" + std::string(10000, 'x'), std::string(10000, 'x')},
+    };
+    for (const auto& [content, expected] : cases)
+    {
+        ScratchActs acts;
+        acts.write("f.txt", content);
+        MotionFileStream in(acts.path("f.txt"));
+        const std::string read{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(read, expected) << MotionFiles::quoted(content);
+        EXPECT_EQ(in.cutNote(), "");
+    }
 }
 
 // Each byte outside printable ASCII is shown as \xHH; quotes and

@@ -29,6 +29,20 @@ inline std::string speedOf(const std::string& text, const std::string& effector)
     return text.substr(from, text.find(')', from) - from);
 }
 
+// The numbers of every "(name number)" item of text, as written.
+inline std::vector<std::string> numbersIn(const std::string& text)
+{
+    std::vector<std::string> numbers;
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1))
+    {
+        const std::size_t close = text.find(')', open);
+        const std::size_t blank = text.rfind(' ', close);
+        if (close == std::string::npos || blank == std::string::npos || blank < open) continue;
+        numbers.push_back(text.substr(blank + 1, close - blank - 1));
+    }
+    return numbers;
+}
+
 // Writes text as acts/file (nullptr: no file), then builds the motion from
 // args; what the building printed on standard error goes to err.
 template <class Motion, class... Args>

@@ -57,7 +57,7 @@ int runUntilEmpty(PeriodicMotion& motion, const std::string& first, int limit = 
 
 TEST_F(PeriodicMotionTest, StartFadesTheAmplitudeInOverTheStartupTime)
 {
-    auto motion = load("Probe", "1.0 1.0\nhj1 a 10 100 1.5707963267948966 0\n");
+    auto motion = load("Probe", "1.0 1.0\nhj1 a 10 50 1.5707963267948966 0\n");
     EXPECT_EQ(readErr, "");
     EXPECT_EQ(speedOf(motion->execute("start"), "he1"), "0.02");  // 10 x 0.02 x sin(pi/2), gain 0.1
     EXPECT_DOUBLE_EQ(factor(), 0.02);
@@ -93,7 +93,7 @@ TEST_F(PeriodicMotionTest, EndRunsOnThroughPeriodEndsUntilTheFactorIsBelowTwoHun
 
 TEST_F(PeriodicMotionTest, FactorAndPhaseWordAreSharedBetweenMotions)
 {
-    auto first = load("First", "1.0 1.0\nhj1 a 10 100 0 0\n");
+    auto first = load("First", "1.0 1.0\nhj1 a 10 50 0 0\n");
     auto second = load("Second", "1.0 0.5\nhj1 a 10 100 0 0\n");
     first->execute("start");
     for (int cycle = 1; cycle < 20; ++cycle) first->execute("");
@@ -187,21 +187,50 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedPeriodicFile, ::testing::Values(
     BadPeriodic{"ZeroPeriod", "0.5 0.5\nhj1 a 10 0 0 0\n", 0.5, 0.5, false, false},
     BadPeriodic{"NegativeSecondPeriod", "0.5 0.5\nhj1 a 10 1 0 0 b 5 -1 0 0\n", 0.5, 0.5, true, false},
     BadPeriodic{"NotANumber", "0.5 0.5\nhj1 a nan 1 0 0\n", 0.5, 0.5, false, false},
-    BadPeriodic{"TokenTooLongEndsReading",
+    BadPeriodic{"TokenTooLongSkipsTheRestOfItsLine",
                 "0.5 0.5\nhj1 a 10 1 0 0\n"
                 "hj2 a 10 1 0 0.000000000000000000000000000000000000000000000000000000000000000001\n",
                 0.5, 0.5, true, false},
+    BadPeriodic{"HexNumber", "0.5 0.5\nhj1 a 0x10 1 0 0\n", 0.5, 0.5, false, false},
+    BadPeriodic{"InfinitePhase", "0.5 0.5\nhj1 a 10 1 inf 0\n", 0.5, 0.5, false, false},
+    BadPeriodic{"AmplitudeBeyondSinglePrecision", "0.5 0.5\nhj1 a 1e300 1 0 0\n", 0.5, 0.5, false, false},
+    BadPeriodic{"OffsetBeyondSinglePrecision", "0.5 0.5\nhj1 a 10 1 0 0 b 1 1 0 -3.5e38\n", 0.5, 0.5, true, false},
+    BadPeriodic{"PeriodTooShortForAFinitePhase", "0.5 0.5\nhj1 a 10 1e-320 0 0\n", 0.5, 0.5, false, false},
+    BadPeriodic{"PeriodLongerThanAnyRun", "0.5 0.5\nhj1 a 10 61 0 0\n", 0.5, 0.5, false, false},
     BadPeriodic{"ThreeGroups", "0.5 0.5\nhj1 a 10 1 0 0 b 5 1 0 0 c 1 1 0 0\n", 0.5, 0.5, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first line holds the two times unless it names a joint; a time that
+// is missing or that no motion can use is named, and 0.2 s is used.
 TEST_F(PeriodicMotionTest, AMissingOrUnusableTimeNamesTheTimeUsedInstead)
 {
-    for (const char* times : {"0 -1\n", "0.5\n", "0.3 -0.1\n", "hj1 a 10 1 0 0\n"})
+    const std::string unusable = " that is no start-up or shut-down time (more than 0 s, at most 60 s); 0.2 s is used";
+    const struct
     {
-        load("Probe", (std::string(times) + "hj1 a 10 1 0 0\n").c_str());
-        EXPECT_EQ(readErr, "motion file " + acts.path("Probe.txt") +
-                               " lacks a positive start-up or shut-down time; 0.2 s is used\n")
-            << times;
+        const char* times;
+        std::string fault;
+        double startup, shutdown;
+    } rows[] = {
+        {"0 -1\n", "has token 1 \"0\"" + unusable, 0.2, 0.2},
+        {"0.3 -0.1\n", "has token 2 \"-0.1\"" + unusable, 0.3, 0.2},
+        {"0.5 60.5\n", "has token 2 \"60.5\"" + unusable, 0.5, 0.2},
+        {"1e30 0.5\n", "has token 1 \"1e30\"" + unusable, 0.2, 0.5},
+        {"1e300 0.5\n", "has token 1 \"1e300\" that is out of single-precision range; 0.2 s is used", 0.2, 0.5},
+        {"0.5 nan\n", "has token 2 \"nan\" that is not a finite number; 0.2 s is used", 0.5, 0.2},
+        {"0.5 1e-400\n", "has token 2 \"1e-400\" that is too small for a number (it rounds to 0); 0.2 s is used",
+         0.5, 0.2},
+        {"0.5\n", "lacks a start-up or shut-down time; 0.2 s is used", 0.5, 0.2},
+        {"", "lacks a start-up or shut-down time; 0.2 s is used", 0.2, 0.2},
+        {"60 1e-9\n", "", 60.0, 1e-9},
+    };
+    for (const auto& row : rows)
+    {
+        auto motion = load("Probe", (std::string(row.times) + "hj1 a 10 1 0 0\n").c_str());
+        EXPECT_EQ(readErr, row.fault.empty() ? "" : "motion file " + acts.path("Probe.txt") + " " + row.fault + "\n")
+            << row.times;
+        EXPECT_EQ(motion->para().startupTime, row.startup) << row.times;
+        EXPECT_EQ(motion->para().shutdownTime, row.shutdown) << row.times;
+        EXPECT_NE(motion->para().ATPhiAlpha[JID_HEAD_1].A[0], -1000.0) << row.times;
     }
 }
 

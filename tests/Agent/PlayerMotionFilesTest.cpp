@@ -69,6 +69,20 @@ TEST_P(DeliveredMotionFiles, RaiseNoComplaint)
 INSTANTIATE_TEST_SUITE_P(Programs, DeliveredMotionFiles, ::testing::Values("rovan", "rovan-penalty", "rovan-keeper"),
                          paramName);
 
+// Started in a folder without Acts/, a player says so once, first; then it
+// names each motion file it could not read, and starts all the same.
+TEST_F(StartingPlayer, MissingMotionFolderIsNamedOnceAndFirst)
+{
+    const ScratchActs empty;
+    const std::string err = runToInit("rovan", empty.dir());
+    const std::string folder = "motion folder ./Acts/ is missing or cannot be read; each motion file it should hold "
+                               "is named below (start the program in the folder that holds Acts/)\n";
+    EXPECT_EQ(err.rfind(folder, 0), 0u) << err;
+    EXPECT_EQ(count(err, "motion folder"), 1u) << err;
+    EXPECT_EQ(count(err, "motion file ./Acts/DiveFront.txt cannot be read\n"), 1u) << err;
+    EXPECT_GT(count(err, "cannot be read"), 40u) << err;
+}
+
 // One file of each format: key frames, periodic, numbers, command lines.
 class FifoMotionFile : public StartingPlayer
 {
@@ -167,10 +181,10 @@ class HugeMotionFile : public ::testing::TestWithParam<HugeFileCase>
 };
 
 // 300 MB of zero bytes, written as a hole, in place of one file of each
-// format: the player names the file once, reads none of it, stays small,
-// and plays the session as with the delivered folder (it uses none of
-// these motions).
-TEST_P(HugeMotionFile, IsNamedOnceNotReadAndThePlayerPlaysOn)
+// format: the player names the file once, reads no more of it than its cap
+// (or its first line), stays small, and plays the session as with the
+// delivered folder (it uses none of these motions).
+TEST_P(HugeMotionFile, IsNamedOnceAndThePlayerPlaysOn)
 {
     const HugeFileCase& c = GetParam();
     const Session& delivered = deliveredSession();
@@ -189,14 +203,16 @@ TEST_P(HugeMotionFile, IsNamedOnceNotReadAndThePlayerPlaysOn)
 INSTANTIATE_TEST_SUITE_P(
     Files, HugeMotionFile,
     ::testing::Values(
-        HugeFileCase{"WalkForward.txt", "is too large (314572800 bytes, at most 15860)"},
-        HugeFileCase{"DiveFront.txt", "is too large (314572800 bytes, at most 4681690)"},
-        HugeFileCase{"KickRMove1.txt",
-                     "is too large (314572800 bytes, at most 16380); every joint it drives holds still"},
-        HugeFileCase{"KickLeft45move.txt",
-                     "is too large (314572800 bytes, at most 11700); every joint it drives holds still"},
-        HugeFileCase{"GetUpBack.txt", "is too large (314572800 bytes, at most 409800); no stored line is sent"},
-        HugeFileCase{"KickL.txt", "is too large (314572800 bytes, at most 1229400); no stored line is sent"}),
+        HugeFileCase{"WalkForward.txt", "is longer than 8388608 bytes; only those are read"},
+        HugeFileCase{"DiveFront.txt", "is longer than 8388608 bytes; only those are read; the motion is not played"},
+        HugeFileCase{"KickRMove1.txt", "is longer than 8388608 bytes; only those are read; they hold 0 of 252 "
+                                       "numbers, and the rest read as 0"},
+        HugeFileCase{"KickLeft45move.txt", "is longer than 8388608 bytes; only those are read; they hold 0 of 180 "
+                                           "numbers, and the rest read as 0"},
+        HugeFileCase{"GetUpBack.txt",
+                     "has line 1 longer than 2047 characters; reading stopped there; no stored line is sent"},
+        HugeFileCase{"KickL.txt",
+                     "has line 1 longer than 2047 characters; reading stopped there; no stored line is sent"}),
     hugeFileName);
 
 } // namespace
