@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Actions/JointCommand.h"
 #include "Actions/KeyFrameMotion.h"
 #include "MotionTestText.h"
 #include "WorldModel/Types.h"
@@ -120,10 +121,32 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedKeyFrameFile, ::testing::Values(
     BadFile{"OutOfRangeNumber", "3 2\n0 0\n0 0.5\n1 1e999\n", false},
     BadFile{"NumberLongerThanAToken",
             "3 2\n0 0\n0 0.5\n1 0.000000000000000000000000000000000000000000000000000000000000000000001\n", false},
+    BadFile{"TargetBeyondSinglePrecision", "3 2\n0 0\n0 0.5\n1 1e300\n", false},
+    BadFile{"FrameEndsBeforeItStarts", "3 2\n0 0.5\n0 0.4\n1 5\n", false},
+    BadFile{"TimesRunBackwards", "3 3\n0 0.5 0.2\n0 0.6 0.7\n1 5 5\n", false},
+    BadFile{"LastEndFarAway", "3 2\n0 0\n0 1e30\n1 5\n", false},
     BadFile{"JointZeroSkipped", "4 2\n0 0\n0 0.5\n0 5\n2 5\n", true},
     BadFile{"JointTwentyThreeSkipped", "3 2\n0 0\n0 0.5\n23 5\n", true},
     BadFile{"NegativeJointSkipped", "3 2\n0 0\n0 0.5\n-4 5\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A frame of 15 ms toward a target at the edge of single precision asks a
+// speed beyond it: the joint is sent 0 and named once, the others play.
+TEST_F(KeyFrameMotionTest, SpeedBeyondSinglePrecisionIsSentAsZeroAndNamedOnce)
+{
+    JointCommand::forgetReportedSpeeds();
+    auto motion = load("4 3\n0 0 0.015\n0 0.015 1\n3 3e38 3e38\n1 1.5 1.5\n");
+    EXPECT_EQ(readErr, "");
+    testing::internal::CaptureStderr();
+    const std::string text = motion->execute("");
+    EXPECT_EQ(speedOf(text, "lle1"), "0");
+    EXPECT_EQ(speedOf(text, "he1"), "2");  // 1.5 degrees over 0.015 s, / 50
+    EXPECT_EQ(speedOf(motion->execute(""), "lle1"), "6.12245e+36");  // 3e38 over 0.98 s, / 50
+    motion->execute("");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "moveJoint: speed 4e+38 for joint lle1 is not finite or beyond single precision; sent as 0, and "
+                   "named only this once\n");
+}
 
 TEST_F(KeyFrameMotionTest, SkippedRowLeavesTheOtherJointsPlaying)
 {
