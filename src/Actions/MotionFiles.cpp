@@ -42,9 +42,10 @@ std::string readTokens(const std::string& path, std::size_t count, std::vector<s
         tokens.emplace_back(words.token());
     }
     const std::string held = std::to_string(tokens.size()) + " of " + std::to_string(count) + " numbers";
+    if (tokens.size() == count) return fault;
     const std::string cut = in.cutNote();
     if (!cut.empty()) return cut + "; they hold " + held + ", and the rest read as 0";
-    if (fault.empty() && tokens.size() < count) fault = "holds " + held + "; the rest read as 0";
+    if (fault.empty()) fault = "holds " + held + "; the rest read as 0";
     return fault;
 }
 
