@@ -10,29 +10,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <streambuf>
 #include <string>
 
 #include "FramePlan.h"
 #include "FramingDriver.h"
+#include "SilentStreams.h"
 #include "WorldModel/Parser.h"
 #include "WorldModel/WorldModel.h"
 
 namespace {
-
-struct NullBuffer : std::streambuf
-{
-    int overflow(int c) override { return traits_type::not_eof(c); }
-};
-
-// The player's diagnostics go to nowhere; findings are reported on stderr itself.
-void silenceOutput()
-{
-    static NullBuffer silent;
-    std::cout.rdbuf(&silent);
-    std::cerr.rdbuf(&silent);
-}
 
 Parser& parser()
 {
@@ -55,7 +41,7 @@ FramingDriver& framing()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool silenced = (silenceOutput(), true);
+    static const bool silenced = (SilentStreams::silence(), true);
     (void)silenced;
     if (size > 0 && data[0] == 0)
         framing().run(FramePlan::fromFuzzInput(data + 1, size - 1));
