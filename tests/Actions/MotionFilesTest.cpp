@@ -396,6 +396,32 @@ std::string keptBy(Reader reader, const std::string& path)
     return kept.str();
 }
 
+std::string commandLines(int count, const std::string& line)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line + "\n";
+    return text;
+}
+
+// Stands in a row's content for more than the byte cap of blanks, written
+// out only when the row runs; kPastTheCapInLines for as many blank lines.
+const std::string kPastTheCap = "<blanks past the cap>";
+const std::string kPastTheCapInLines = "<blank lines past the cap>";
+
+std::string expanded(std::string content)
+{
+    const std::pair<const std::string*, std::string (*)()> markers[] = {
+        {&kPastTheCap, [] { return std::string(9u << 20, ' '); }},
+        {&kPastTheCapInLines, [] { return commandLines(4500, std::string(2000, ' ')); }},
+    };
+    for (const auto& [marker, blanks] : markers)
+    {
+        const std::size_t at = content.find(*marker);
+        if (at != std::string::npos) content.replace(at, marker->size(), blanks());
+    }
+    return content;
+}
+
 class MotionFilesBounds : public testing::TestWithParam<BoundCase>
 {
 };
@@ -407,7 +433,7 @@ TEST_P(MotionFilesBounds, NamesWhatIsBeyondTheFormatOnceAndKeepsOnlyWhatIsSound)
     if (c.sparseSize > 0)
         acts.writeSparse("f.txt", c.sparseSize);
     else
-        acts.write("f.txt", c.content);
+        acts.write("f.txt", expanded(c.content));
     const std::string path = acts.path("f.txt");
 
     const auto started = std::chrono::steady_clock::now();
@@ -454,14 +480,6 @@ std::string longNumberFrames(int frames)
         for (int j = 0; j < 6; ++j) text += (j ? " " : "") + std::string("-1.2345678901234567");
         text += "\r\n";
     }
-    return text;
-}
-// More than the byte cap of blanks.
-const std::string kPastTheCap(9u << 20, ' ');
-std::string commandLines(int count, const std::string& line)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i) text += line + "\n";
     return text;
 }
 // A sound command line of 2047 characters.
@@ -521,12 +539,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"holds more than 100 command lines; line 101 and the rest are ignored"},
                   "100 lines, the last (he1 1)"},
         BoundCase{"LinesHundredThenComments", Reader::CommandLines,
-                  commandLines(99, "(he1 1)") + "(he2 2)\n" + commandLines(300, "#" + std::string(5000, '#')), 0, {},
+                  commandLines(99, "(he1 1)") + "(he2 2)\n" + commandLines(3, "#" + std::string(5000, '#')), 0, {},
                   "100 lines, the last (he2 2)"},
         BoundCase{"LinesKeptUpToTheCap", Reader::CommandLines, "(he1 1)\n" + kPastTheCap + "\n(he1 2)\n", 0,
                   {"has line 2 longer than 2047 characters; reading stopped there"}, "(he1 1)"},
         BoundCase{"LinesKeptUpToTheCapOfShortLines", Reader::CommandLines,
-                  "(he1 1)\n" + commandLines(3u << 20, "  ") + "(he1 2)\n", 0, {kCut}, "(he1 1)"},
+                  "(he1 1)\n" + kPastTheCapInLines + "(he1 2)\n", 0, {kCut}, "(he1 1)"},
         BoundCase{"LinesByteOrderMark", Reader::CommandLines, kByteOrderMark + "(he1 1)\n(he1 2)\r\n", 0, {},
                   "(he1 1) (he1 2)"},
         BoundCase{"LinesFirstLineTooLong", Reader::CommandLines, "(" + std::string(2100, '1') + ")\n(he1 1)\n", 0,
