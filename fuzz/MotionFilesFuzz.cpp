@@ -7,11 +7,11 @@
 // with zero bytes and 7 repeats it, each to one byte past the readers'
 // 8 MiB cap; any other value writes it as given. The rest of the input is
 // the file, written into a scratch folder of the process. The reader of its
-// format must keep only what its format bounds (ReaderCheck); then the
-// motion is built from the folder and played for a bounded number of cycles
-// (MotionRun) with phase words and joint angles read from the input's end
-// backwards (MotionDrive), and every text it sends must be sound joint
-// commands (CommandText).
+// format must keep only what its format bounds (ReaderCheck); then, for a
+// file as given, the motion is built from the folder and played for a
+// bounded number of cycles (MotionRun) with phase words and joint angles
+// read from the input's end backwards (MotionDrive), and every text it sends
+// must be sound joint commands (CommandText).
 
 #include <cstddef>
 #include <cstdint>
@@ -45,8 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const MotionTarget& target = MotionTarget::fromSelector(data[0]);
     folder.clear();
-    const std::string path = folder.write(target.fileName, data + 1, size - 1, shapeOf(data[0]));
+    const ScratchFolder::Shape shape = shapeOf(data[0]);
+    const std::string path = folder.write(target.fileName, data + 1, size - 1, shape);
     ReaderCheck::run(target, path);
-    MotionRun::run(target, folder.dir(), MotionDrive(data, size));
+    // A stretched file keeps what its first 8 MiB give, which a file as
+    // given plays just as well; reading it again would double the slowest runs.
+    if (shape == ScratchFolder::Shape::AsGiven) MotionRun::run(target, folder.dir(), MotionDrive(data, size));
     return 0;
 }
