@@ -71,10 +71,22 @@ std::string lookForMore(std::istream& in, std::size_t maxLines, std::size_t line
     }
 }
 
-// Reads lines into lines until the end of the file or a bound; returns the
-// fault that ended the reading early, or "".
-std::string readLines(std::istream& in, std::size_t maxLines, std::size_t maxLength,
-                      std::vector<std::string>& lines, std::vector<std::string>& faults)
+// Faulty lines named one by one; the rest are counted.
+constexpr std::size_t kNamedFaultyLines = 10;
+
+// Names a faulty line while few are named.
+void noteFaultyLine(std::vector<std::string>& faults, std::size_t& faulty, std::size_t lineNumber,
+                    const std::string& fault)
+{
+    if (faulty++ < kNamedFaultyLines)
+        faults.push_back("has faulty line " + std::to_string(lineNumber) + " (" + fault + "); the line is skipped");
+}
+
+// Stores the sound command lines until the end of the file or a bound;
+// returns the fault that ended the reading early, or "". faulty counts the
+// faulty lines.
+std::string storeLines(std::istream& in, std::size_t maxLines, std::size_t maxLength,
+                       std::vector<std::string>& lines, std::vector<std::string>& faults, std::size_t& faulty)
 {
     // Room for one character too many and a carriage return: a longer line fails the read.
     std::vector<char> buf(maxLength + 3);
@@ -92,9 +104,20 @@ std::string readLines(std::istream& in, std::size_t maxLines, std::size_t maxLen
         if (fault.empty())
             lines.emplace_back(line);
         else
-            faults.push_back("has faulty line " + std::to_string(lineNumber) + " (" + fault +
-                             "); the line is skipped");
+            noteFaultyLine(faults, faulty, lineNumber, fault);
     }
+}
+
+// storeLines, with the faulty lines past the named ones counted in one fault.
+std::string readLines(std::istream& in, std::size_t maxLines, std::size_t maxLength,
+                      std::vector<std::string>& lines, std::vector<std::string>& faults)
+{
+    std::size_t faulty = 0;
+    const std::string stop = storeLines(in, maxLines, maxLength, lines, faults, faulty);
+    if (faulty > kNamedFaultyLines)
+        faults.push_back("has " + std::to_string(faulty - kNamedFaultyLines) +
+                         " more faulty lines; they are skipped too");
+    return stop;
 }
 
 constexpr std::string_view kBlanks = " \t";

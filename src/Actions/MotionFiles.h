@@ -42,7 +42,8 @@ std::string readNumberTokens(const std::string& path, std::size_t count, std::ve
 // without their line break (a trailing carriage return is dropped too). A
 // sound line is a run of "(effector number)" items: a known effector name, a
 // number the server can take, blanks allowed between the parts. Each other
-// line that begins with '(' is skipped and named in the faults. Reading stops
+// line that begins with '(' is skipped, the first ten named in the faults
+// and the rest counted in one more. Reading stops
 // at the first line longer than maxLength characters; once maxLines lines
 // are stored, a further line that begins with '(' is named and the rest of
 // the file ignored. A file that leaves no line stored is named: "holds no
