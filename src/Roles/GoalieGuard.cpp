@@ -78,7 +78,7 @@ const std::string& GoalieGuard::lyingStill()
 std::string GoalieGuard::play(GoalieGuardState& s, const GoalieGuardOptions& o)
 {
     bookkeep(s, o);
-    const View v{WM->getMyPos(), s.ballPos, WM->getMyAngle(), WM->getMyObject(), GoalieLeash::of(o.areaMargin, *WM)};
+    const View v{WM->getMyPos(), s.ballPos, WM->getMyAngle(), WM->getMyObject(), GoalieLeash::of(o, *WM)};
     if (WM->getIsObjectFallDown(v.me))
     {
         if (s.flagFallDown)

@@ -117,8 +117,9 @@ struct GoalieGuardOptions
 
     // The shoot-out keeper may not leave its penalty area. When set, its
     // walks and steps go out no further than this margin inside the area's
-    // front and side edges, less the distance it may have walked since its
-    // own position was last fixed; where that stops it, it stands and blocks.
+    // front and side edges, nor up to where it would count as out of place,
+    // less the distance it may have walked since its own position was last
+    // fixed; where that stops it, it stands and blocks.
     std::optional<double> areaMargin;
 
     // The match goalie in open play: the defaults.

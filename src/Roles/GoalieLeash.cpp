@@ -5,6 +5,7 @@
 
 #include "Actions/ActionSwitchMechanism.h"
 #include "Math/MyMath.h"
+#include "Roles/GoalieGuardOptions.h"
 #include "salt/gmath.h"
 #include "Skills/Skills.h"
 #include "WorldModel/WorldModel.h"
@@ -27,23 +28,31 @@ constexpr double kWalkStopShort = 0.2;
 // The walk keeps its last heading to a target while the own position is not
 // fixed anew; one this recent still steers it.
 constexpr double kSteeringFix = 0.1;
+// The limits lie this far inside where the goalie counts as out of place:
+// about the noise of its own position. Led up to that bound, it would be
+// sent home and back at the edge, turning there each time.
+constexpr double kInPlaceHold = 0.1;
 } // namespace
 
-GoalieLeash::GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix, TeamSide side)
+GoalieLeash::GoalieLeash(double margin, double inPlaceX, double inPlaceAbsY, const salt::Vector3f& myPos,
+                         double sinceFix, TeamSide side)
     : mMyPos(myPos), mFarPost(side == TEAM_RIGHT ? GOAL_1L : GOAL_1R)
 {
-    const double slack = margin + kWalkSpeedBound * std::max(0.0, sinceFix);
-    mInside = myPos.x() <= kAreaFrontX - slack && std::fabs(myPos.y()) <= kAreaHalfWidth - slack;
+    const double slack = kWalkSpeedBound * std::max(0.0, sinceFix);
+    const double maxX = std::min(kAreaFrontX - margin, inPlaceX - kInPlaceHold) - slack;
+    const double maxAbsY = std::min(kAreaHalfWidth - margin, inPlaceAbsY - kInPlaceHold) - slack;
+    mInside = myPos.x() <= maxX && std::fabs(myPos.y()) <= maxAbsY;
     mSteers = sinceFix <= kSteeringFix;
-    mMaxX = std::max<double>(myPos.x(), kAreaFrontX - slack);
-    mMaxY = std::max<double>(myPos.y(), kAreaHalfWidth - slack);
-    mMinY = std::min<double>(myPos.y(), slack - kAreaHalfWidth);
+    mMaxX = std::max<double>(myPos.x(), maxX);
+    mMaxY = std::max<double>(myPos.y(), maxAbsY);
+    mMinY = std::min<double>(myPos.y(), -maxAbsY);
 }
 
-GoalieLeash GoalieLeash::of(const std::optional<double>& margin, const WorldModel& wm)
+GoalieLeash GoalieLeash::of(const GoalieGuardOptions& o, const WorldModel& wm)
 {
-    if (!margin) return GoalieLeash();
-    return GoalieLeash(*margin, wm.getMyPos(), wm.getServerTime() - wm.getMyPosFixTime(), wm.getTeamSide());
+    if (!o.areaMargin) return GoalieLeash();
+    return GoalieLeash(*o.areaMargin, o.outOfPlaceX, o.outOfPlaceAbsY, wm.getMyPos(),
+                       wm.getServerTime() - wm.getMyPosFixTime(), wm.getTeamSide());
 }
 
 std::string GoalieLeash::step(double heading, SideStep skill, double speed, double bearing) const

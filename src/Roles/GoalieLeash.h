@@ -2,7 +2,6 @@
 #define GOALIELEASH_H
 
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "salt/vector.h"
@@ -10,12 +9,14 @@
 
 class Skills;
 class WorldModel;
+struct GoalieGuardOptions;
 
 // How far out the shoot-out keeper may go this cycle, and its steps and
 // walks kept within that. The server gives the taker a goal when the keeper's
 // torso leaves the penalty area, so the limits lie a margin inside the area's
-// front and side edges, less the distance the keeper may have walked since its
-// own position was last fixed. With an old fix the limits close onto the
+// front and side edges, and a little inside where the keeper would count as
+// out of place, less the distance it may have walked since its own position
+// was last fixed. With an old fix the limits close onto the
 // keeper's own position; a step toward the goal centre (neither x nor |y|
 // larger) is always allowed. A refused step or walk stands: looking at the
 // ball, or, when the goalie may stand at a limit already and its position is
@@ -30,10 +31,12 @@ public:
     // No limits.
     GoalieLeash() = default;
     // The leash of a goalie of side believed at myPos, fixed sinceFix
-    // seconds ago.
-    GoalieLeash(double margin, const salt::Vector3f& myPos, double sinceFix, TeamSide side);
-    // This cycle's leash from the world model; none without a margin.
-    static GoalieLeash of(const std::optional<double>& margin, const WorldModel& wm);
+    // seconds ago, that counts as out of place beyond inPlaceX or inPlaceAbsY.
+    GoalieLeash(double margin, double inPlaceX, double inPlaceAbsY, const salt::Vector3f& myPos, double sinceFix,
+                TeamSide side);
+    // This cycle's leash of a goalie under o from the world model; none
+    // without an area margin.
+    static GoalieLeash of(const GoalieGuardOptions& o, const WorldModel& wm);
 
     bool holds(const salt::Vector3f& p) const { return !(p.x() > mMaxX) && holdsY(p.y()); }
     bool holdsY(double y) const { return !(y < mMinY || y > mMaxY); }

@@ -28,10 +28,13 @@ const Row kPlayOnRows[] = {
      [] { R::apply(G::g1(-14.5f, 0).ball(-13.1f, 1.0f)); }, [] { return R::kickToGoal(); }},
     {"ball at x -13.04: gives up", [] { R::apply(G::g1(-14.5f, 0).ball(-13.04f, 1.0f)); }, G::home()},
     // Its kick would be taken from beside the ball, too near the side line:
-    // the keeper walks out only to 0.2 m inside the area.
+    // the keeper walks out only to 0.1 m inside where it counts as out of
+    // place (|y| 2.7), itself 0.3 m inside the area.
     {"ball at y 2.9: still blocks", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.9f)); },
-     [] { return R::walkTo(R::at(-13.5f, 2.8f)); }},
-    {"ball at y 2.7: kicked at the goal centre", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.7f)); },
+     [] { return R::walkTo(R::at(-13.5f, 2.6f)); }},
+    {"ball at y 2.7: still blocks, walking to the side limit", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.7f)); },
+     [] { return R::walkTo(R::at(-13.5f, 2.6f)); }},
+    {"ball at y 2.55: kicked at the goal centre", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.55f)); },
      [] { return R::kickToGoal(); }},
     {"ball at y 2.96: gives up", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, 2.96f)); }, G::home()},
     {"ball at y -2.96: gives up", [] { R::apply(G::g1(-14.5f, 0).ball(-13.5f, -2.96f)); }, G::home()},
@@ -51,33 +54,33 @@ const Row kPlayOnRows[] = {
     {"the ball 0.1 m to the right: steps right",
      [] { R::apply(G::g1(-14.0f, 2.1f).ball(-14.5f, 2.0f).opponent(5, -14.5f, 3.0f)); },
      G::step(&Skills::walkOmniRight, 0.5)},
-    // Steps stop 0.2 m before the limit 0.2 m inside the area (y 2.8).
-    {"the ball 0.1 m to the left, keeper at y 2.55: steps left",
-     [] { R::apply(G::g1(-14.0f, 2.55f).ball(-14.5f, 2.65f).opponent(5, -14.5f, 3.0f)); },
+    // Steps stop 0.2 m before the side limit (y 2.6).
+    {"the ball 0.1 m to the left, keeper at y 2.35: steps left",
+     [] { R::apply(G::g1(-14.0f, 2.35f).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
      G::step(&Skills::walkOmniLeft, 0.5)},
-    {"the same at y 2.65: stands", [] { R::apply(G::g1(-14.0f, 2.65f).ball(-14.5f, 2.75f).opponent(5, -14.5f, 3.0f)); },
+    {"the same at y 2.45: stands", [] { R::apply(G::g1(-14.0f, 2.45f).ball(-14.5f, 2.55f).opponent(5, -14.5f, 3.0f)); },
      G::act(WAIT)},
     // Steps are for a ball within 1.5 m. Facing its own goal, the keeper
     // would step forward toward the side line and stand at its limit.
     {"at its side limit, facing back, ball just behind it at the other side: walks toward the ball",
      [] { R::apply(G::g1(-13.9f, 2.65f, 127).ball(-14.02f, -2.93f)); },
-     [] { return R::walkTo(R::at(-14.02f, -2.8f)); }},
+     [] { return R::walkTo(R::at(-14.02f, -2.6f)); }},
     // The ball straight ahead lies in the side steps' band.
     {"facing along the goal line, ball 5.4 m ahead on it: walks toward it",
-     [] { R::apply(G::g1(-13.8f, 2.49f, -92).ball(-14.0f, -2.93f)); }, [] { return R::walkTo(R::at(-14.0f, -2.8f)); }},
+     [] { R::apply(G::g1(-13.8f, 2.49f, -92).ball(-14.0f, -2.93f)); }, [] { return R::walkTo(R::at(-14.0f, -2.6f)); }},
     // Fixed 1 s ago, it may be 0.4 m further out than it believes.
     {"the ball 0.1 m to the left near the side, own position fixed 1 s ago: stands and watches the ball",
-     [] { R::apply(G::keeperFixedAgo(-14.0f, 2.35f, 1.0).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
+     [] { R::apply(G::keeperFixedAgo(-14.0f, 2.1f, 1.0).ball(-14.5f, 2.2f).opponent(5, -14.5f, 3.0f)); },
      G::act(WAIT)},
     // A refused step of a keeper that may stand at a limit already and whose
     // position is old looks for a fix, as a refused walk does.
     {"the same fixed 2 s ago: it may stand at its side limit already; it stands and looks for a fix",
-     [] { R::apply(G::keeperFixedAgo(-14.0f, 2.35f, 2.0).ball(-14.5f, 2.45f).opponent(5, -14.5f, 3.0f)); },
+     [] { R::apply(G::keeperFixedAgo(-14.0f, 2.1f, 2.0).ball(-14.5f, 2.2f).opponent(5, -14.5f, 3.0f)); },
      G::lookForFix()},
     // 3.5 s at most 0.4 m/s: it may be 1.4 m from where it believes.
-    {"goal line, ball ahead to the left, own position fixed 3.5 s ago: walks only to y 1.4",
+    {"goal line, ball ahead to the left, own position fixed 3.5 s ago: walks only to y 1.2",
      [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 3.5).ball(-14.85f, 1.45f)); },
-     [] { return R::walkTo(R::at(-14.85f, 1.4f)); }},
+     [] { return R::walkTo(R::at(-14.85f, 1.2f)); }},
     {"the same fixed 4 s ago: it may stand at the front limit already; it stands and looks for a fix",
      [] { R::apply(G::keeperFixedAgo(-14.9f, 1.0f, 4.0).ball(-14.85f, 1.45f)); }, G::lookForFix()},
     // 8 s at most 0.4 m/s is more than the area's half width: the limits
@@ -179,7 +182,7 @@ TEST_F(ShootoutGoalie, KeeperGivesUpASideBallWithHysteresis)
         std::vector<float> ballY;
         std::vector<float> targetY;
     };
-    const float home = 0.0f, ball = 2.8f;  // the ball's y clamped to the leash
+    const float home = 0.0f, ball = 2.6f;  // the ball's y clamped to the leash
     const Case cases[] = {
         {"blocking a ball seen at 2.92 and 2.98 in turn", {2.92f, 2.98f, 2.92f, 3.04f, 2.92f},
          {ball, ball, ball, ball, ball}},
@@ -223,14 +226,14 @@ TEST_F(ShootoutGoalie, KeeperAfterABlockingCycle)
         {"blocking at x -13.1, the ball at x -12.96: goes home", R::at(-13.1f, 1.0f), R::at(-12.96f, 1.0f), G::home()},
         {"blocking at x -13.1, the ball stays: kicks it at the goal centre", R::at(-13.1f, 1.0f), R::at(-13.1f, 1.0f),
          [] { return R::kickToGoal(); }},
-        // The leash stops the walk 0.2 m inside the area.
+        // The leash stops the walk at the side limit.
         {"blocking at y 2.9, the ball at y 3.0: still blocks", R::at(-13.5f, 2.9f), R::at(-13.5f, 3.0f),
-         [] { return R::walkTo(R::at(-13.5f, 2.8f)); }},
+         [] { return R::walkTo(R::at(-13.5f, 2.6f)); }},
         {"blocking at y -2.9, the ball at y -3.04: still blocks", R::at(-13.5f, -2.9f), R::at(-13.5f, -3.04f),
-         [] { return R::walkTo(R::at(-13.5f, -2.8f)); }},
+         [] { return R::walkTo(R::at(-13.5f, -2.6f)); }},
         {"blocking at y 2.9, the ball at y 3.06: goes home", R::at(-13.5f, 2.9f), R::at(-13.5f, 3.06f), G::home()},
         {"blocking at (-13.1, 2.9), the ball at (-13.1, 3.0): still blocks", R::at(-13.1f, 2.9f), R::at(-13.1f, 3.0f),
-         [] { return R::walkTo(R::at(-13.4f, 2.8f)); }},
+         [] { return R::walkTo(R::at(-13.4f, 2.6f)); }},
     };
     for (const Case& c : cases)
     {
@@ -276,10 +279,11 @@ salt::Vector3f walked(const salt::Vector3f& at, std::size_t from)
     return at + salt::Vector3f(static_cast<float>(ahead * d), static_cast<float>(left * d), 0.0f);
 }
 
-// The penalty area less 0.2 m at its front and its sides.
+// The penalty area less 0.2 m at its front and 0.4 m at its sides (0.1 m
+// inside where the keeper counts as out of place).
 bool heldIn(const salt::Vector3f& p)
 {
-    return p.x() <= -13.4 + 1e-4 && std::fabs(p.y()) <= 2.8 + 1e-4;
+    return p.x() <= -13.4 + 1e-4 && std::fabs(p.y()) <= 2.6 + 1e-4;
 }
 
 struct Dribble
@@ -307,7 +311,8 @@ const Dribble kDribbles[] = {
 // Runs a dribble with the taker 0.4 m behind the ball and the keeper from
 // (-14.5, 1.35). Every walk target the keeper asks for (taken back from its
 // world model to where it is) and every place it walks to should lie 0.2 m
-// inside the area; the first that does not, or "".
+// inside the area's front and 0.4 m inside its sides; the first that does
+// not, or "".
 std::string firstStray(const Dribble& d)
 {
     RoleTest::reset();
