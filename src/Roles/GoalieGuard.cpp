@@ -6,7 +6,7 @@
 #include "Actions/ActionSwitchMechanism.h"
 #include "Math/MyMath.h"
 #include "Roles/GoalieAvoidance.h"
-#include "salt/gmath.h"
+#include "Roles/GoalieLeash.h"
 #include "Skills/Skills.h"
 #include "Tactic/Tactic.h"
 #include "WorldModel/Position.h"
@@ -237,10 +237,7 @@ std::string GoalieGuard::goalLine(const GoalieGuardOptions& o, const View& v)
 {
     const salt::Vector3f r = WM->getBodyRelPos(BALL);
     if (r.y() > -0.25 && r.y() < 0.25 && v.ballPos.x() < v.myPos.x() - o.goalLineBehind)
-    {
-        if (r.y() < 0) return step(v, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
-        return step(v, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
-    }
+        return sideStepToward(v, r.y());
     if (v.ballPos.x() > v.myPos.x()) return v.leash.walkToBall(v.ballPos);
     note(o, "我fast");
     return dribbleOut();
@@ -251,10 +248,20 @@ std::string GoalieGuard::stepBetween(const View& v)
     if (v.ballPos.x() > v.myPos.x() || planarDist(v.ballPos, v.myPos) > kStepReach)
         return v.leash.walkToBall(v.ballPos);
     const float y = WM->getBodyRelPos(BALL).y();
-    if (y > -kBetweenBand && y < 0) return step(v, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
-    if (y > 0 && y < kBetweenBand) return step(v, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
-    if (std::fabs(v.heading) < 90) return step(v, &Skills::walkOmniBackward, kBetweenStepSpeed, 180.0);
-    return step(v, &Skills::walkOmniForward, kBetweenStepSpeed, 0.0);
+    if (y != 0 && std::fabs(y) < kBetweenBand) return sideStepToward(v, y);
+    return stepTowardGoalLine(v);
+}
+
+std::string GoalieGuard::sideStepToward(const View& v, double relY)
+{
+    if (relY < 0) return v.leash.step(v.heading, &Skills::walkOmniRight, kSideStepSpeed, -90.0);
+    return v.leash.step(v.heading, &Skills::walkOmniLeft, kSideStepSpeed, 90.0);
+}
+
+std::string GoalieGuard::stepTowardGoalLine(const View& v)
+{
+    if (std::fabs(v.heading) < 90) return v.leash.step(v.heading, &Skills::walkOmniBackward, kBetweenStepSpeed, 180.0);
+    return v.leash.step(v.heading, &Skills::walkOmniForward, kBetweenStepSpeed, 0.0);
 }
 
 bool GoalieGuard::clearDue(const GoalieGuardOptions& o, const View& v) const
@@ -378,11 +385,6 @@ std::string GoalieGuard::goHome(const GoalieGuardOptions& o, const View& v)
     std::string walk = v.leash.walkTo(home);
     note(o, "回家喽");
     return walk;
-}
-
-std::string GoalieGuard::step(const View& v, GoalieLeash::SideStep skill, double speed, double bearing)
-{
-    return v.leash.step(v.heading, skill, speed, bearing);
 }
 
 std::string GoalieGuard::dribbleOut()

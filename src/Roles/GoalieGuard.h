@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Roles/GoalieGuardOptions.h"
-#include "Roles/GoalieLeash.h"
 #include "salt/vector.h"
 #include "WorldModel/Types.h"
 
@@ -68,8 +67,12 @@ private:
     std::optional<std::string> blocker(const GoalieGuardOptions& o, const View& v);
     std::string goalLine(const GoalieGuardOptions& o, const View& v);
     std::string stepBetween(const View& v);
-    // A step of the blocker toward bearing (degrees, body frame), on its leash.
-    std::string step(const View& v, GoalieLeash::SideStep skill, double speed, double bearing);
+    // A side step of the blocker toward a ball relY to its left (negative:
+    // right), on its leash.
+    std::string sideStepToward(const View& v, double relY);
+    // A step of the blocker toward its goal line: back facing the field,
+    // forward facing the goal; on its leash.
+    std::string stepTowardGoalLine(const View& v);
     bool clearDue(const GoalieGuardOptions& o, const View& v) const;
     std::string clearBall(const GoalieGuardOptions& o, const View& v);
     std::string nonBlocker(GoalieGuardState& s, const GoalieGuardOptions& o, const View& v);
