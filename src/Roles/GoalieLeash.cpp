@@ -55,7 +55,7 @@ GoalieLeash GoalieLeash::of(const GoalieGuardOptions& o, const WorldModel& wm)
                        wm.getServerTime() - wm.getMyPosFixTime(), wm.getTeamSide());
 }
 
-std::string GoalieLeash::step(double heading, SideStep skill, double speed, double bearing) const
+std::string GoalieLeash::step(double heading, StepSkill skill, double speed, double bearing) const
 {
     const double a = salt::gDegToRad(heading + bearing);
     const salt::Vector3f ahead =

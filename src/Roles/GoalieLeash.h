@@ -26,7 +26,8 @@ struct GoalieGuardOptions;
 class GoalieLeash
 {
 public:
-    using SideStep = std::string (Skills::*)(double, HeadActionType, Object);
+    // A stepping skill (sideways, forward or back): speed, head, object looked at.
+    using StepSkill = std::string (Skills::*)(double, HeadActionType, Object);
 
     // No limits.
     GoalieLeash() = default;
@@ -44,7 +45,7 @@ public:
     // A step toward bearing (degrees, body frame) of a goalie with this
     // heading, or the standing wait when the step would cross a limit and
     // does not go toward the goal centre.
-    std::string step(double heading, SideStep skill, double speed, double bearing) const;
+    std::string step(double heading, StepSkill skill, double speed, double bearing) const;
     // A walk toward p that stops at the limits: to the nearest point they
     // allow, or the standing wait once there. A goalie that may stand at a
     // limit already and whose position is too old stands whatever p: its
