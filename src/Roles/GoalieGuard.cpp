@@ -191,13 +191,13 @@ Object GoalieGuard::chooseBlocker(const salt::Vector3f& b) const
 std::optional<std::string> GoalieGuard::block(GoalieGuardState& s, const GoalieGuardOptions& o, const View& v)
 {
     note(o, "阻球条件成立");
-    const double hold = s.flagStemBall ? o.giveUpHold : 0.0;
+    const double holdY = s.flagStemBall ? o.giveUpHoldAbsY : 0.0;
     s.flagStemBall = true;
     s.StemBallObject = o.fixedBlocker != OBJECT_MAX ? o.fixedBlocker : chooseBlocker(v.ballPos);
 
     const bool nearest = firstOf(TAC->ourAllDistToBall) == s.StemBallObject;
     const double limitX = nearest ? o.giveUpNearestX : o.giveUpX;
-    const double limitY = (nearest ? o.giveUpNearestAbsY : o.giveUpAbsY) + hold;
+    const double limitY = (nearest ? o.giveUpNearestAbsY : o.giveUpAbsY) + holdY;
     if (v.ballPos.x() > limitX || std::fabs(v.ballPos.y()) > limitY)
     {
         s.flagStemBall = false;

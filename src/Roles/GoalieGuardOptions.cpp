@@ -74,7 +74,7 @@ GoalieGuardOptions GoalieGuardOptions::keeper()
     f.giveUpNearestX = f.giveUpX = -FieldLength / 2 + static_cast<double>(1.95f);
     f.giveUpNearestAbsY = f.giveUpAbsY = static_cast<double>(2.95f);
     // About the spread of the y at which a ball held beside the goal is seen.
-    f.giveUpHold = 0.1;
+    f.giveUpHoldAbsY = 0.1;
     f.goalLineBehind = 0.0;
     f.clear = GoalieClear::KICK_AT_GOAL;
     f.noCase = GoalieNoCase::STEP_BETWEEN;

@@ -78,7 +78,7 @@ struct GoalieGuardOptions
     // this much further beyond the |y| limits, so that vision noise about a
     // ball near one does not switch it between blocking and going home. The
     // x limits hold as they are.
-    double giveUpHold = 0.0;
+    double giveUpHoldAbsY = 0.0;
     // Goal-line case of the blocker.
     double goalLineX = -FieldLength / 2 + 1.0;
     double goalLineAbsY = 1.5;
