@@ -16,21 +16,21 @@ ApproachReplayMotion::ApproachReplayMotion(std::vector<Target> targets, int appr
 
 std::string ApproachReplayMotion::execute(const std::string&)
 {
-    if (mNextLine == 0 && counter < mApproachCycles) return approach();
+    if (mNextLine == 0 && mApproachCyclesDone < mApproachCycles) return approach();
     if (mNextLine < mLines.size()) return mLines[mNextLine++];
     mNextLine = 0;
-    counter = 0;
+    mApproachCyclesDone = 0;
     onFinish();
     return "";
 }
 
 std::string ApproachReplayMotion::approach()
 {
-    const int cyclesLeft = mApproachCycles - counter;
+    const int cyclesLeft = mApproachCycles - mApproachCyclesDone;
     std::string text;
     text.reserve(mTargets.size() * 20);
     for (const Target& target : mTargets)
         JointCommand::appendApproach(text, *WM, target.jid, target.angle, cyclesLeft);
-    ++counter;
+    ++mApproachCyclesDone;
     return text;
 }

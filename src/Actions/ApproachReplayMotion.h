@@ -39,8 +39,9 @@ private:
     std::vector<Target> mTargets;
     int mApproachCycles;
     std::vector<std::string> mLines;
-    std::size_t mNextLine = 0; // index of the next line to send
-    int counter = 0;           // approach cycles done
+    // Index of the next line to send.
+    std::size_t mNextLine = 0;
+    int mApproachCyclesDone = 0;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef GETUPBACK_H
 #define GETUPBACK_H
 
+#include <cstddef>
 #include <string>
 
 #include "Actions/ApproachReplayMotion.h"
@@ -13,7 +14,7 @@ class GetUpBack : public ApproachReplayMotion
 {
 public:
     static constexpr int kApproachCycles = 36;
-    static constexpr int kMaxLines = 100;
+    static constexpr std::size_t kMaxLines = 100;
 
     explicit GetUpBack(const std::string& actsDir = kActsDir);
 

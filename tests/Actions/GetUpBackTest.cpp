@@ -94,7 +94,8 @@ TEST_F(GetUpBackTest, AtMostOneHundredLinesAreStored)
     auto motion = load(text.c_str());
     expectOneLineNamingTheFile();
     approach(*motion);
-    for (int n = 0; n < GetUpBack::kMaxLines; ++n) ASSERT_EQ(motion->execute(""), "(he1 " + std::to_string(n) + ")");
+    for (std::size_t n = 0; n < GetUpBack::kMaxLines; ++n)
+        ASSERT_EQ(motion->execute(""), "(he1 " + std::to_string(n) + ")");
     EXPECT_EQ(finishCall(*motion), "");
 }
 
@@ -135,13 +136,14 @@ TEST_F(GetUpBackTest, OverlongFirstLineLeavesNoUsableLine)
 TEST_F(GetUpBackTest, HundredLinesThenLongOnesPlaysTheHundred)
 {
     std::string text;
-    for (int n = 0; n < GetUpBack::kMaxLines; ++n) text += "(he1 " + std::to_string(n) + ")\n";
+    for (std::size_t n = 0; n < GetUpBack::kMaxLines; ++n) text += "(he1 " + std::to_string(n) + ")\n";
     for (int n = 0; n < 300; ++n) text += commandLineOfLength(3000) + "\n";
     auto motion = load(text.c_str());
     EXPECT_EQ(readErr, "motion file " + acts.path("GetUpBack.txt") +
                            " holds more than 100 command lines; line 101 and the rest are ignored\n");
     approach(*motion);
-    for (int n = 0; n < GetUpBack::kMaxLines; ++n) ASSERT_EQ(motion->execute(""), "(he1 " + std::to_string(n) + ")");
+    for (std::size_t n = 0; n < GetUpBack::kMaxLines; ++n)
+        ASSERT_EQ(motion->execute(""), "(he1 " + std::to_string(n) + ")");
     EXPECT_EQ(finishCall(*motion), "");
 }
 
