@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 
-#include "Actions/JointCommand.h"
 #include "Actions/MotionFileStream.h"
 #include "Actions/MotionFileTokens.h"
 #include "Actions/MotionFiles.h"
@@ -29,13 +28,6 @@ std::string readInteger(MotionFileTokens& in, int& value, const std::string& end
         return MotionFiles::tokenFault(in, "is not a whole number");
     value = static_cast<int>(number);
     return "";
-}
-
-std::string seconds(double value)
-{
-    std::string text;
-    JointCommand::appendNumber(text, value);
-    return text + " s";
 }
 
 } // namespace
@@ -112,12 +104,14 @@ std::string KeyFrameFile::timesFault(const Action::KeyFrameTable& table)
     {
         const std::string frame = "frame " + std::to_string(i + 1);
         if (ends[i] < starts[i])
-            return "has " + frame + " ending before it starts (" + seconds(starts[i]) + " to " + seconds(ends[i]) + ")";
+            return "has " + frame + " ending before it starts (" + MotionFiles::seconds(starts[i]) + " to " +
+                   MotionFiles::seconds(ends[i]) + ")";
         if (i > 0 && (starts[i] < starts[i - 1] || ends[i] < ends[i - 1]))
             return "has times that run backwards at " + frame;
     }
     if (ends.back() > Action::kLongestRun)
-        return "lasts " + seconds(ends.back()) + ", longer than " + seconds(Action::kLongestRun);
+        return "lasts " + MotionFiles::seconds(ends.back()) + ", longer than " +
+               MotionFiles::seconds(Action::kLongestRun);
     return "";
 }
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Actions/JointCommand.h"
 #include "Actions/MotionFileStream.h"
 #include "Actions/MotionFileTokens.h"
 #include "WorldModel/Types.h"
@@ -255,6 +256,13 @@ std::string numberFault(const MotionFileTokens& tokens, double* value)
 std::string tokenFault(const MotionFileTokens& tokens, const std::string& why)
 {
     return "has token " + std::to_string(tokens.tokenNumber()) + " " + quoted(tokens.token()) + " that " + why;
+}
+
+std::string seconds(double value)
+{
+    std::string text;
+    JointCommand::appendNumber(text, value);
+    return text + " s";
 }
 
 bool isNumberToken(std::string_view token, double* value) { return decimalFault(token, value).empty(); }

@@ -67,6 +67,9 @@ std::string numberFault(const MotionFileTokens& tokens, double* value = nullptr)
 // "has token N "..." that <why>" for the current token of tokens.
 std::string tokenFault(const MotionFileTokens& tokens, const std::string& why);
 
+// "0.5 s": a time in seconds as the messages write it.
+std::string seconds(double value);
+
 // True when token is a whole finite decimal number that a double holds.
 bool isNumberToken(std::string_view token, double* value = nullptr);
 

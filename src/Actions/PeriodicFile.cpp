@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Actions/JointCommand.h"
 #include "Actions/MotionFileStream.h"
 #include "Actions/MotionFiles.h"
 #include "Actions/PeriodicFade.h"
@@ -15,13 +14,6 @@ constexpr double kTwoPi = 6.283185307179586;
 void keepFirst(std::string& fault, const std::string& found)
 {
     if (fault.empty()) fault = found;
-}
-
-std::string seconds(double value)
-{
-    std::string text;
-    JointCommand::appendNumber(text, value);
-    return text + " s";
 }
 
 // What a missing file gives: no terms, the default ramp times.
@@ -43,7 +35,7 @@ bool namesJoint(const MotionFileTokens& in)
 std::string periodFault(double T)
 {
     if (!(T > 0.0)) return "is a period that is not positive";
-    if (T > Action::kLongestRun) return "is a period longer than " + seconds(Action::kLongestRun);
+    if (T > Action::kLongestRun) return "is a period longer than " + MotionFiles::seconds(Action::kLongestRun);
     if (!std::isfinite(kTwoPi * (Action::kLongestRun + CycleTime) / T))
         return "is a period too short to keep the sine's phase finite";
     return "";
@@ -86,7 +78,7 @@ std::string PeriodicFile::read(const std::string& path, Action::WalkPara& para)
 // Leaves in at the first token after the times.
 std::string PeriodicFile::readTimes(MotionFileTokens& in, bool& isCurrent, Action::WalkPara& para)
 {
-    const std::string instead = "; " + seconds(PeriodicFade::kDefaultRampTime) + " is used";
+    const std::string instead = "; " + MotionFiles::seconds(PeriodicFade::kDefaultRampTime) + " is used";
     double* times[2] = {&para.startupTime, &para.shutdownTime};
     std::string fault;
     int found = 0;
@@ -95,7 +87,8 @@ std::string PeriodicFile::readTimes(MotionFileTokens& in, bool& isCurrent, Actio
         double value = 0.0;
         std::string why = MotionFiles::numberFault(in, &value);
         if (why.empty() && !PeriodicFade::isUsableRampTime(value))
-            why = "is no start-up or shut-down time (more than 0 s, at most " + seconds(Action::kLongestRun) + ")";
+            why = "is no start-up or shut-down time (more than 0 s, at most " +
+                  MotionFiles::seconds(Action::kLongestRun) + ")";
         if (why.empty())
             *times[found] = value;
         else
