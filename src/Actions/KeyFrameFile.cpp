@@ -13,9 +13,7 @@ namespace {
 // endFault.
 std::string readNumber(MotionFileTokens& in, double& value, const std::string& endFault)
 {
-    if (!in.next()) return endFault;
-    const std::string why = MotionFiles::numberFault(in, &value);
-    return why.empty() ? "" : MotionFiles::tokenFault(in, why);
+    return in.next() ? MotionFiles::numberTokenFault(in, &value) : endFault;
 }
 
 // A number with no fraction, within int.

@@ -34,10 +34,10 @@ std::string readTokens(const std::string& path, std::size_t count, std::vector<s
     std::string fault;
     while (tokens.size() < count && words.next())
     {
-        const std::string why = numberFault(words);
-        if (!why.empty())
+        fault = numberTokenFault(words);
+        if (!fault.empty())
         {
-            fault = tokenFault(words, why) + "; it and the rest read as 0";
+            fault += "; it and the rest read as 0";
             break;
         }
         tokens.emplace_back(words.token());
@@ -258,6 +258,12 @@ std::string tokenFault(const MotionFileTokens& tokens, const std::string& why)
     return "has token " + std::to_string(tokens.tokenNumber()) + " " + quoted(tokens.token()) + " that " + why;
 }
 
+std::string numberTokenFault(const MotionFileTokens& tokens, double* value)
+{
+    const std::string why = numberFault(tokens, value);
+    return why.empty() ? "" : tokenFault(tokens, why);
+}
+
 std::string seconds(double value)
 {
     std::string text;
@@ -304,7 +310,8 @@ std::vector<std::string> readCommandLines(const std::string& path, std::size_t m
     if (!in.fault().empty()) return {in.fault() + noLineSent};
     std::vector<std::string> faults;
     std::string stop = readLines(in, maxLines, maxLength, lines, faults);
-    if (!in.cutNote().empty()) stop = in.cutNote();
+    const std::string cut = in.cutNote();
+    if (!cut.empty()) stop = cut;
     // What ended the reading early also says when no line was stored.
     if (!stop.empty()) faults.push_back(lines.empty() ? stop + noLineSent : stop);
     if (lines.empty() && stop.empty()) faults.push_back("holds no usable command line" + noLineSent);

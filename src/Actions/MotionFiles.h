@@ -66,6 +66,9 @@ std::string numberFault(std::string_view token, double* value = nullptr);
 std::string numberFault(const MotionFileTokens& tokens, double* value = nullptr);
 // "has token N "..." that <why>" for the current token of tokens.
 std::string tokenFault(const MotionFileTokens& tokens, const std::string& why);
+// "" when the current token of tokens is a number the server can take
+// (value gets it), else its tokenFault.
+std::string numberTokenFault(const MotionFileTokens& tokens, double* value = nullptr);
 
 // "0.5 s": a time in seconds as the messages write it.
 std::string seconds(double value);

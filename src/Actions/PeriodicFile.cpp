@@ -24,9 +24,9 @@ Action::WalkPara withoutTerms()
     return para;
 }
 
-bool namesJoint(const MotionFileTokens& in)
+// True when the current token names a joint; jid gets it.
+bool namesJoint(const MotionFileTokens& in, JointID& jid)
 {
-    JointID jid = JID_MAX;
     return !in.isLong() && Types::instance()->findJointID(in.token(), jid) && jid < JID_MAX;
 }
 
@@ -46,9 +46,7 @@ std::string periodFault(double T)
 std::string readNumberOnLine(MotionFileTokens& in, double& value, bool& found)
 {
     found = in.nextOnLine();
-    if (!found) return "";
-    const std::string why = MotionFiles::numberFault(in, &value);
-    return why.empty() ? "" : MotionFiles::tokenFault(in, why);
+    return found ? MotionFiles::numberTokenFault(in, &value) : "";
 }
 
 } // namespace
@@ -82,7 +80,8 @@ std::string PeriodicFile::readTimes(MotionFileTokens& in, bool& isCurrent, Actio
     double* times[2] = {&para.startupTime, &para.shutdownTime};
     std::string fault;
     int found = 0;
-    for (; found < 2 && isCurrent && !namesJoint(in); ++found)
+    JointID jid = JID_MAX;
+    for (; found < 2 && isCurrent && !namesJoint(in, jid); ++found)
     {
         double value = 0.0;
         std::string why = MotionFiles::numberFault(in, &value);
@@ -102,9 +101,8 @@ std::string PeriodicFile::readTimes(MotionFileTokens& in, bool& isCurrent, Actio
 std::string PeriodicFile::readJointLine(MotionFileTokens& in, bool isCurrent, Action::WalkPara& para)
 {
     if (!isCurrent) return "";
-    if (!namesJoint(in)) return "names no joint " + MotionFiles::quoted(in.token()) + "; its line is skipped";
     JointID jid = JID_MAX;
-    Types::instance()->findJointID(in.token(), jid);
+    if (!namesJoint(in, jid)) return "names no joint " + MotionFiles::quoted(in.token()) + "; its line is skipped";
     return readGroups(in, para.ATPhiAlpha[jid]);
 }
 
@@ -122,8 +120,11 @@ std::string PeriodicFile::readGroups(MotionFileTokens& in, Action::WalkPara::Sub
             bool found = false;
             std::string fault = readNumberOnLine(in, term[n], found);
             if (!found) return "has an incomplete group after " + label;
-            if (fault.empty() && n == 1 && !periodFault(term[1]).empty())
-                fault = MotionFiles::tokenFault(in, periodFault(term[1]));
+            if (fault.empty() && n == 1)
+            {
+                const std::string why = periodFault(term[1]);
+                if (!why.empty()) fault = MotionFiles::tokenFault(in, why);
+            }
             if (!fault.empty()) return fault + restSkipped;
         }
         sub.A[k] = term[0];
