@@ -32,6 +32,10 @@ constexpr double kSteeringFix = 0.1;
 // about the noise of its own position. Led up to that bound, it would be
 // sent home and back at the edge, turning there each time.
 constexpr double kInPlaceHold = 0.1;
+// A step counts as going no further out when it gains less than this, m:
+// the rounding of its look-ahead point (a step straight back on the goal axis
+// comes out at |y| 1e-17).
+constexpr double kTowardCentreTolerance = 1e-3;
 } // namespace
 
 GoalieLeash::GoalieLeash(double margin, double inPlaceX, double inPlaceAbsY, const salt::Vector3f& myPos,
@@ -89,7 +93,8 @@ salt::Vector3f GoalieLeash::clamp(salt::Vector3f p) const
 
 bool GoalieLeash::towardGoalCentre(const salt::Vector3f& p) const
 {
-    return p.x() <= mMyPos.x() && std::fabs(p.y()) <= std::fabs(mMyPos.y());
+    return p.x() <= mMyPos.x() + kTowardCentreTolerance &&
+           std::fabs(p.y()) <= std::fabs(mMyPos.y()) + kTowardCentreTolerance;
 }
 
 std::string GoalieLeash::standingWait() const

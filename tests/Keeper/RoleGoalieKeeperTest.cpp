@@ -90,6 +90,13 @@ const Row kPlayOnRows[] = {
      G::step(&Skills::walkOmniBackward, 0.3)},
     {"the same facing 120 degrees: its step forward goes out; it stands and looks for a fix",
      [] { R::apply(G::keeperFixedAgo(-14.5f, 0.5f, 8.0, 120).ball(-14.6f, 1.5f)); }, G::lookForFix()},
+    // On the goal axis a step straight back or forward gains nothing in |y|.
+    {"on the goal axis facing the field, own position fixed 8 s ago, ball behind it: steps back toward the goal line",
+     [] { R::apply(G::keeperFixedAgo(-13.8f, 0.0f, 8.0).ball(-13.9f, 0.5f)); },
+     G::step(&Skills::walkOmniBackward, 0.3)},
+    {"the same facing the goal: steps forward toward the goal line",
+     [] { R::apply(G::keeperFixedAgo(-13.8f, 0.0f, 8.0, 180).ball(-13.9f, 0.5f)); },
+     G::step(&Skills::walkOmniForward, 0.3)},
     {"goal line, ball behind it 0.1 m to the right, own position fixed 8 s ago: steps right toward the goal centre",
      [] { R::apply(G::keeperFixedAgo(-14.0f, 0.35f, 8.0).ball(-14.5f, 0.25f)); },
      G::step(&Skills::walkOmniRight, 0.5)},
