@@ -119,7 +119,8 @@ struct GoalieGuardOptions
     // walks and steps go out no further than this margin inside the area's
     // front and side edges, nor up to where it would count as out of place,
     // less the distance it may have walked since its own position was last
-    // fixed; where that stops it, it stands and blocks.
+    // fixed; where that stops it, it stands and blocks, or looks for a fix
+    // when its position is too old. A step toward the goal centre always goes.
     std::optional<double> areaMargin;
 
     // The match goalie in open play: the defaults.

@@ -137,7 +137,7 @@ class SideKickSpeedTest : public SideKickTest, public testing::WithParamInterfac
 {
 };
 
-// (target - angle) / (25 - counter) * 3, the gain growing to three times the error.
+// (target - angle) / (25 - approach cycles done) * 3, the gain growing to three times the error.
 TEST_P(SideKickSpeedTest, ApproachGainGrowsAsTheApproachRunsOut)
 {
     const SpeedCase& c = GetParam();
