@@ -214,7 +214,7 @@ void reportFolder(const std::string& dir)
 
 std::string decimalFault(std::string_view token, double* value)
 {
-    constexpr std::string_view kNoNumber = "is not a finite number";
+    constexpr std::string_view kNoNumber = "is not a number";
     const char* first = token.data();
     const char* last = first + token.size();
     if (first != last && *first == '+')
@@ -232,7 +232,7 @@ std::string decimalFault(std::string_view token, double* value)
         const bool large = std::fabs(std::strtod(std::string(first, last).c_str(), nullptr)) >= 1.0;
         return large ? "is out of single-precision range" : "is too small for a number (it rounds to 0)";
     }
-    if (!std::isfinite(parsed)) return std::string(kNoNumber);
+    if (!std::isfinite(parsed)) return "is not a finite number";
     if (value) *value = parsed;
     return "";
 }

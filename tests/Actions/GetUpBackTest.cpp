@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {skipped(2, "1: \"nan\" is not a finite number")}, {"(he1 0)(he2 0)", "(he1 1)"}},
         FaultyFileCase{"Infinity", "# speeds\n(he1 0)(lle1 inf)\n(he1 1)",
                        {skipped(2, "2: \"inf\" is not a finite number")}, {"(he1 1)"}},
-        FaultyFileCase{"Letters", "(he1 abc)\n(he1 1)\n", {skipped(1, "1: \"abc\" is not a finite number")},
+        FaultyFileCase{"Letters", "(he1 abc)\n(he1 1)\n", {skipped(1, "1: \"abc\" is not a number")},
                        {"(he1 1)"}},
         FaultyFileCase{"UnknownEffector", "(he1 0)(xyz1 2)\n(he1 1)\n",
                        {skipped(1, "2: \"xyz1\" is no effector name")}, {"(he1 1)"}},
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyFileCase{"Garbage", "garbage\n\x01\x02\x03", {kNoLine}, {}},
         FaultyFileCase{"OnlyFaultyLines", "(he1 nan)\n(he2 -)\n",
                        {skipped(1, "1: \"nan\" is not a finite number"),
-                        skipped(2, "1: \"-\" is not a finite number"), kNoLine},
+                        skipped(2, "1: \"-\" is not a number"), kNoLine},
                        {}}),
     [](const testing::TestParamInfo<FaultyFileCase>& info) { return std::string(info.param.name); });
 
