@@ -27,9 +27,11 @@ void appendSpeed(std::string& out, JointID jid, double vel)
 
 } // namespace
 
+bool isSendable(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
 bool appendNumber(std::string& out, double value)
 {
-    const bool sendable = std::isfinite(value) && std::fabs(value) <= FLT_MAX;
+    const bool sendable = isSendable(value);
     if (!sendable) value = 0.0;
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);

@@ -13,10 +13,14 @@ class WorldModel;
 
 namespace JointCommand {
 
-// Appends value in the command format and returns true when the server can
-// take it: finite and within single precision, as the server reads numbers.
-// Any other value is written 0 and false is returned. Every number the
-// player sends passes here.
+// True when the server can take value: finite and within single precision,
+// as the server reads numbers.
+bool isSendable(double value);
+
+// Appends value in the command format and returns isSendable(value); any
+// other value is written 0. Every number the player computes for the server
+// passes here; those it sends as a motion file writes them are checked with
+// isSendable when the file is read.
 bool appendNumber(std::string& out, double value);
 
 // Appends "(name vel)". A speed the server cannot take is written 0 (the

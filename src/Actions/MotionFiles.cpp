@@ -1,7 +1,6 @@
 #include "Actions/MotionFiles.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,9 +18,6 @@
 namespace MotionFiles {
 
 namespace {
-
-// The largest number the server's single-precision floats can hold.
-constexpr double kMaxServerNumber = FLT_MAX;
 
 // Reads up to count number tokens; stops at the first bad one.
 std::string readTokens(const std::string& path, std::size_t count, std::vector<std::string>& tokens)
@@ -241,7 +237,7 @@ std::string numberFault(std::string_view token, double* value)
 {
     double parsed = 0.0;
     std::string fault = decimalFault(token, &parsed);
-    if (fault.empty() && std::fabs(parsed) > kMaxServerNumber) fault = "is out of single-precision range";
+    if (fault.empty() && !JointCommand::isSendable(parsed)) fault = "is out of single-precision range";
     if (fault.empty() && value) *value = parsed;
     return fault;
 }
