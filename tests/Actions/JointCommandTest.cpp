@@ -176,8 +176,8 @@ TEST_F(JointCommandTest, SpeedBeyondTheServersRangeIsSentAsZeroAndNamedOncePerJo
     }
 }
 
-// Every number sent passes one check: a value the server cannot take is
-// written 0 and reported false.
+// Every number the player computes passes one check: a value the server
+// cannot take is written 0 and reported false.
 TEST(JointCommandNumber, OnlyFiniteSinglePrecisionNumbersAreWritten)
 {
     const std::pair<double, const char*> rows[] = {
